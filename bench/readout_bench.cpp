@@ -2,12 +2,16 @@
 // known configuration of the read-out tests and a program of one command or one to five full sheets, into the program
 // view in its frame offscreen, through the real device server. It counts the read-out's requests
 // and measures an echo round trip on the same connection; goal: the read-out's wall time within
-// 1.3 x requests x one echo round trip, that is no wait of its own between requests. A second
+// 1.3 x requests x one echo round trip, that is no wait of its own between requests. Each size is
+// read out once unmeasured first, then measured in five runs taken in turns with the other sizes
+// (in random order), and the least read-out of them counts: the load of a shared machine only adds. Beside the
+// processor time, the process's instructions per entry, which that load does not move. A second
 // figure reads five full sheets (520 entries: the most whole sheets of these entries within the 32,766 bytes a
 // working table may have) through the device session while every answer of the unit comes 5 ms late, and takes the
 // longest gap between the ticks of a 10 ms timer of the UI thread meanwhile (goal: no stall of the event loop above 50
 // ms).
 #include "BenchClocks.h"
+#include "BenchInstructionCounter.h"
 #include "KnownDevice.h"
 #include "ProgramViewHost.h"
 
@@ -41,9 +45,12 @@
 #include <cstdio>
 #include <map>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -65,6 +72,7 @@ constexpr int kMostEntries = 585;
 constexpr double kTurnAroundMs = 5;
 constexpr double kWorkGoal = 3.0;
 constexpr double kPerEntryTolerance = 0.2;
+constexpr int kRunsPerSize = 5;
 
 class BenchFrame : public HostFrame {
 protected:
@@ -72,6 +80,11 @@ protected:
 };
 
 using BenchDoc = programviewtest::FixtureDoc;
+
+// Why the instructions could not be counted (empty when they were), and whether the kernel's are
+// in the count, for the report's table.
+std::string g_counterProblem;
+bool g_countsKernel = false;
 
 void Require(bool condition, const char* what) {
     if (!condition)
@@ -220,44 +233,63 @@ private:
 // a working table takes). Beside the wall time against requests x echo round trip, the read-out's
 // own work: the processor time of the thread that runs it (the program's and the server's side of
 // every exchange; the unit's simulator and the link's waits are not in it), against the round
-// trips without the device's turn-around pause, which is the link's and stays.
+// trips without the device's turn-around pause, which is the link's and stays. The first read-out
+// is not measured: a user reads out from a program that has started, whose windows have laid out
+// their texts (the font database loaded) and whose server has loaded its modules, and each
+// further read-out replaces the programs the one before showed, as the user's next read-out
+// does. Beside the work, the instructions the whole process retires in the read-out (every
+// thread: the unit's simulator and the server's as well), a figure the load of a shared machine
+// does not move. The least read-out of the run counts, wall time, work and instructions alike.
 void BM_ReadAllFromConnectedDevice(benchmark::State& state) {
     ConnectedView connected(static_cast<int>(state.range(0)));
+    if (!connected.view->ReadAllFromConnectedDevice()) {
+        state.SkipWithError("the read-out failed");
+        return;
+    }
     const double echo = connected.EchoRoundTrip();
     std::size_t requests = 0;
-    double seconds = 0;
-    double work = 0;
+    double seconds = std::numeric_limits<double>::infinity();
+    double work = std::numeric_limits<double>::infinity();
+    double instructions = std::numeric_limits<double>::infinity();
+    bench::BenchInstructionCounter counter;
     for (auto _ : state) {
         const std::size_t before = connected.device.Requests().size();
+        const bool counting = counter.Start();
         const auto start = std::chrono::steady_clock::now();
         const double cpu = bench::ThreadCpuSeconds();
         if (!connected.view->ReadAllFromConnectedDevice()) {
             state.SkipWithError("the read-out failed");
             return;
         }
-        work += bench::ThreadCpuSeconds() - cpu;
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        work = std::min(work, bench::ThreadCpuSeconds() - cpu);
+        const std::uint64_t counted = counter.Stop();
+        if (counting)
+            instructions = std::min(instructions, static_cast<double>(counted));
+        seconds = std::min(seconds, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         requests = connected.device.Requests().size() - before;
     }
-    const double runs = static_cast<double>(state.iterations());
-    const double perReadout = seconds / runs;
     const double pauses = static_cast<double>(requests) * kTurnAroundMs / 1e3;
     const double linkFloor = static_cast<double>(requests) * std::max(echo - kTurnAroundMs / 1e3, 1e-6);
     state.counters["requests"] = static_cast<double>(requests);
     state.counters["echo_us"] = echo * 1e6;
-    state.counters["ratio"] = perReadout / (static_cast<double>(requests) * echo);
+    state.counters["ratio"] = seconds / (static_cast<double>(requests) * echo);
     state.counters["goal"] = kRatioGoal;
-    state.counters["work_ms"] = work / runs * 1e3;
+    state.counters["work_ms"] = work * 1e3;
     state.counters["floor_ms"] = linkFloor * 1e3;
-    state.counters["work_x_floor"] = work / runs / linkFloor;
-    state.counters["pause_share"] = pauses / perReadout;
+    state.counters["work_x_floor"] = work / linkFloor;
+    state.counters["pause_share"] = pauses / seconds;
+    g_counterProblem = counter.Problem();
+    g_countsKernel = counter.CountsKernel();
+    if (g_counterProblem.empty())
+        state.counters["instructions"] = instructions;
 }
 BENCHMARK(BM_ReadAllFromConnectedDevice)
     ->Arg(1)
     ->DenseRange(kCommandsPerProgram, kStallEntries, kCommandsPerProgram)
     ->Arg(kMostEntries)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5);
+    ->Iterations(5)
+    ->Repetitions(kRunsPerSize);
 
 // The longest time the UI thread's event loop went without serving a 10 ms timer while `work`
 // ran, in milliseconds.
@@ -280,9 +312,9 @@ template <typename Work> double LongestTickGap(Work&& work) {
     return longest;
 }
 
-// The read-out of four full sheets through the device session with 5 ms round trips; the first,
-// unmeasured read-out finds the request codes that are then answered late enough for a 5 ms round
-// trip.
+// The read-out of five full sheets through the device session with 5 ms round trips, three times,
+// the longest gap of them taken; the first, unmeasured read-out finds the request codes that are
+// then answered late enough for a 5 ms round trip.
 void BM_ReadoutEventLoopStall(benchmark::State& state) {
     ConnectedView connected(kStallEntries);
     connected.ThroughSession();
@@ -306,11 +338,11 @@ void BM_ReadoutEventLoopStall(benchmark::State& state) {
     state.counters["goal_ms"] = kStallGoalMs;
     state.counters["round_trip_ms"] = roundTripMs;
 }
-BENCHMARK(BM_ReadoutEventLoopStall)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadoutEventLoopStall)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The console's report, then for each size of program the read-out's work beside the link's
-// floor and the pause's share of the wall time, and the work per entry above the one-entry
-// read-out, each beside its goal.
+// floor and the pause's share of the wall time, and the work and the instructions per entry above
+// the one-entry read-out against those of the 104-entry one, each beside its goal.
 class ReadoutReporter : public benchmark::ConsoleReporter {
 public:
     ReadoutReporter() : ConsoleReporter(OO_Tabular) {}
@@ -321,46 +353,80 @@ public:
             const auto work = run.counters.find("work_ms");
             if (run.error_occurred || run.run_type != Run::RT_Iteration || work == run.counters.end())
                 continue;
+            // The least of the size's runs, with the floor and the share of that run.
             Row& row = m_rows[std::stoi(run.run_name.args)];
+            if (row.runs++ > 0 && work->second.value >= row.work)
+                continue;
             row.work = work->second.value;
             row.floor = run.counters.at("floor_ms").value;
             row.pauseShare = run.counters.at("pause_share").value;
+        }
+        // The least count of the size's runs, whichever run had the least work.
+        for (const Run& run : runs) {
+            const auto instructions = run.counters.find("instructions");
+            if (run.error_occurred || run.run_type != Run::RT_Iteration || instructions == run.counters.end())
+                continue;
+            Row& row = m_rows[std::stoi(run.run_name.args)];
+            row.instructions = std::min(row.instructions, instructions->second.value);
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        out << "\n   entries  work ms  link floor ms  work/floor (goal <= " << kWorkGoal
-            << ")  pause share  work us/entry  against " << kCommandsPerProgram << " (goal within "
-            << kPerEntryTolerance * 100 << " %)\n";
-        const auto one = m_rows.find(1);
-        const auto base = m_rows.find(kCommandsPerProgram);
-        const auto perEntry = [&](int entries, const Row& row) {
-            return one == m_rows.end() || entries <= 1 ? std::nan("")
-                                                       : (row.work - one->second.work) * 1e3 / (entries - 1);
-        };
-        const double reference = base != m_rows.end() ? perEntry(base->first, base->second) : std::nan("");
+        out << "\n   the least of " << kRunsPerSize
+            << " runs per size; per entry: above the one-entry read-out, against " << kCommandsPerProgram
+            << " entries (goal within " << kPerEntryTolerance * 100 << " %)\n";
+        if (!g_counterProblem.empty())
+            out << "   instructions: " << g_counterProblem << "; the work's figures stand alone\n";
+        out << "   entries  work ms  link floor ms  work/floor (goal <= " << kWorkGoal
+            << ")  pause share  work us/entry  against      instructions/entry ("
+            << (!g_counterProblem.empty() ? "none"
+                : g_countsKernel          ? "user and kernel"
+                                          : "user")
+            << ")  against\n";
+        const double workReference = PerEntry(kCommandsPerProgram, &Row::work) * 1e3;
+        const double countReference = PerEntry(kCommandsPerProgram, &Row::instructions);
         for (const auto& [entries, row] : m_rows) {
-            const double each = perEntry(entries, row);
-            const double against = each / reference;
-            char line[240];
-            std::snprintf(line, sizeof line, "%10d %8.1f %14.1f %9.2fx %-14s %10.0f %% %14.1f %8.2f %s\n", entries,
+            const double each = PerEntry(entries, &Row::work) * 1e3;
+            const double eachCount = PerEntry(entries, &Row::instructions);
+            char line[320];
+            std::snprintf(line, sizeof line,
+                          "%10d %8.1f %14.1f %9.2fx %-14s %10.0f %% %14.1f %8.2f %-6s %18.0f %8.2f %s\n", entries,
                           row.work, row.floor, row.work / row.floor,
-                          row.work / row.floor <= kWorkGoal ? "met" : "MISSED", row.pauseShare * 100, each, against,
-                          std::isnan(against)                           ? "-"
-                          : std::abs(against - 1) <= kPerEntryTolerance ? "met"
-                                                                        : "MISSED");
+                          row.work / row.floor <= kWorkGoal ? "met" : "MISSED", row.pauseShare * 100, each,
+                          each / workReference, Verdict(each / workReference), eachCount, eachCount / countReference,
+                          g_counterProblem.empty() ? Verdict(eachCount / countReference) : "n/a");
             out << line;
         }
     }
 
 private:
     struct Row {
+        int runs = 0;
         double work = 0;
         double floor = 0;
         double pauseShare = 0;
+        double instructions = std::numeric_limits<double>::infinity();
     };
+
+    // The figure's growth per entry from the one-entry read-out to `entries`; not a number where
+    // either row or the figure is missing.
+    double PerEntry(int entries, double Row::*figure) const {
+        const auto one = m_rows.find(1);
+        const auto row = m_rows.find(entries);
+        if (one == m_rows.end() || row == m_rows.end() || entries <= 1)
+            return std::nan("");
+        const double grown = row->second.*figure - one->second.*figure;
+        return std::isfinite(grown) ? grown / (entries - 1) : std::nan("");
+    }
+
+    static const char* Verdict(double against) {
+        if (std::isnan(against))
+            return "-";
+        return std::abs(against - 1) <= kPerEntryTolerance ? "met" : "MISSED";
+    }
+
     std::map<int, Row> m_rows;
 };
 
@@ -369,8 +435,15 @@ private:
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    // The sizes' runs in turns, so that a spell of load on the machine falls on all of them; the
+    // command line may still say otherwise.
+    std::vector<char*> arguments(argv, argv + argc);
+    char interleaved[] = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleaved);
+    int count = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
     ReadoutReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -43,6 +43,9 @@ CVARDOWorkTable::CVARDOWorkTable(CString position, CVARDOWorkTableCollection* ow
 }
 
 CVARDOWorkTable::~CVARDOWorkTable() {
+    // A program dies after its collection let it go (or with the collection): nothing to tell
+    // an owner that may be gone already.
+    m_owner = nullptr;
     RemoveAllEntries();
 }
 
@@ -142,15 +145,53 @@ bool CVARDOWorkTable::AddEntry(CVARDOWorkTableEntry* entry) {
             entry->SetYPosition(freeY);
             entry->SetZPosition(z);
         }
-        m_byUniqueId[entry->GetUniqueId()].reset(entry);
-        m_byTableId[Number(entry->GetId())] = entry;
+        IndexUniqueId(entry);
+        IndexTableId(Number(entry->GetId()), entry);
         return true;
     });
 }
 
+void CVARDOWorkTable::SetOwner(CVARDOWorkTableCollection* owner) {
+    if (m_owner != nullptr && m_owner != owner)
+        m_owner->EntryHolders().Disown(*this);
+    m_owner = owner;
+}
+
+CVARDOEntryHolders* CVARDOWorkTable::OwnerHolders() const {
+    return m_owner != nullptr ? &m_owner->EntryHolders() : nullptr;
+}
+
+void CVARDOWorkTable::IndexUniqueId(CVARDOWorkTableEntry* entry) {
+    const CString key = entry->GetUniqueId();
+    m_byUniqueId[key].reset(entry);
+    if (CVARDOEntryHolders* holders = OwnerHolders())
+        holders->AddUniqueId(*this, key);
+}
+
+void CVARDOWorkTable::IndexTableId(long key, CVARDOWorkTableEntry* entry) {
+    m_byTableId[key] = entry;
+    if (CVARDOEntryHolders* holders = OwnerHolders())
+        holders->AddTableId(*this, key);
+}
+
+void CVARDOWorkTable::UnindexTableId(std::map<long, CVARDOWorkTableEntry*>::iterator indexed) {
+    if (CVARDOEntryHolders* holders = OwnerHolders())
+        holders->RemoveTableId(*this, indexed->first);
+    m_byTableId.erase(indexed);
+}
+
+void CVARDOWorkTable::UnindexAllTableIds() {
+    while (!m_byTableId.empty())
+        UnindexTableId(m_byTableId.begin());
+}
+
 void CVARDOWorkTable::Destroy(CVARDOWorkTableEntry* entry) {
     entry->RemoveInstruction();
-    m_byUniqueId.erase(entry->GetUniqueId());
+    const CString key = entry->GetUniqueId();
+    if (m_byUniqueId.erase(key) == 0)
+        return;
+    if (CVARDOEntryHolders* holders = OwnerHolders())
+        holders->RemoveUniqueId(*this, key);
 }
 
 bool CVARDOWorkTable::RemoveEntryWithId(CString uniqueId) {
@@ -162,7 +203,7 @@ bool CVARDOWorkTable::RemoveEntryWithId(CString uniqueId) {
         const auto indexed = m_byTableId.find(Number(tableId));
         // Only the key that holds this very entry goes with it.
         if (!tableId.IsEmpty() && indexed != m_byTableId.end() && indexed->second == found->second.get())
-            m_byTableId.erase(indexed);
+            UnindexTableId(indexed);
         Destroy(found->second.get());
         return true;
     });
@@ -176,7 +217,7 @@ bool CVARDOWorkTable::RemoveEntryWithTableId(CString tableId) {
         if (found == m_byTableId.end() || found->second->GetId().CompareNoCase(tableId) != 0)
             return false;
         CVARDOWorkTableEntry* entry = found->second;
-        m_byTableId.erase(found);
+        UnindexTableId(found);
         Destroy(entry);
         return true;
     });
@@ -186,7 +227,11 @@ bool CVARDOWorkTable::RemoveAllEntries() {
     return vardo::Guarded("CVARDOWorkTable::RemoveAllEntries", false, [&] {
         for (auto& [key, entry] : m_byUniqueId)
             entry->RemoveInstruction();
-        m_byTableId.clear();
+        UnindexAllTableIds();
+        if (CVARDOEntryHolders* holders = OwnerHolders()) {
+            for (const auto& [key, entry] : m_byUniqueId)
+                holders->RemoveUniqueId(*this, key);
+        }
         m_byUniqueId.clear();
         return true;
     });
@@ -372,17 +417,17 @@ bool CVARDOWorkTable::SwitchTableId(CVARDOWorkTableEntry* entry, CString oldId, 
             vardo::LogFailure("CVARDOWorkTable::SwitchTableId - entry don't fits");
             return false;
         }
-        m_byTableId.erase(found);
+        UnindexTableId(found);
         entry->SetId(newId);
-        m_byTableId[Number(newId)] = entry;
+        IndexTableId(Number(newId), entry);
         return true;
     });
 }
 
 void CVARDOWorkTable::RebuildTableIdIndex() {
-    m_byTableId.clear();
+    UnindexAllTableIds();
     for (const auto& [key, entry] : m_byUniqueId)
-        m_byTableId[Number(entry->GetId())] = entry.get();
+        IndexTableId(Number(entry->GetId()), entry.get());
 }
 
 bool CVARDOWorkTable::ShiftEntriesTableId(int offset, CVARDOReferenceRenaming& renaming) {
@@ -506,7 +551,7 @@ void CVARDOWorkTable::PlaceEntriesOnFreeCells() {
                                   entry->GetId());
                 const auto indexed = m_byTableId.find(Number(entry->GetId()));
                 if (indexed != m_byTableId.end() && indexed->second == entry)
-                    m_byTableId.erase(indexed);
+                    UnindexTableId(indexed);
                 Destroy(entry);
                 continue;
             }

@@ -18,6 +18,7 @@
 #include <memory>
 
 class CVARDOAppInfo;
+class CVARDOEntryHolders;
 class CVARDOWorkTableCollection;
 
 // Entries found by a lookup, keyed by table ID; not owned.
@@ -54,7 +55,7 @@ public:
     void SetChannelListMode(bool on) { m_channelList = on; }
     CVARDOWorkTableCollection* GetOwner() const { return m_owner; }
     // A program read into one collection and moved into another.
-    void SetOwner(CVARDOWorkTableCollection* owner) { m_owner = owner; }
+    void SetOwner(CVARDOWorkTableCollection* owner);
     int GetEntryCount() const { return static_cast<int>(m_byUniqueId.size()); }
     // The position read as a number, minus one; -1 for a position that is no number.
     int GetLevel() const;
@@ -67,6 +68,16 @@ public:
                 return false;
         }
         return true;
+    }
+
+    // uniqueKey(key) for every key of the unique-ID map and tableKey(number) for every key of the
+    // table-ID map, as the maps hold them (an entry's IDs may have changed since), for the owner's
+    // index of which program holds which key.
+    template <class UniqueKey, class TableKey> void ForEachKey(UniqueKey&& uniqueKey, TableKey&& tableKey) const {
+        for (const auto& [key, entry] : m_byUniqueId)
+            uniqueKey(key);
+        for (const auto& [key, entry] : m_byTableId)
+            tableKey(key);
     }
 
     // Takes ownership on success; a refused entry stays with the caller.
@@ -149,6 +160,12 @@ private:
     int ExtremeTableId(const char* where, const int& (*pick)(const int&, const int&)) const;
     void Destroy(CVARDOWorkTableEntry* entry);
     void RebuildTableIdIndex();
+    // The maps change only here, each change told to the owner's index of holders.
+    void IndexUniqueId(CVARDOWorkTableEntry* entry);
+    void IndexTableId(long key, CVARDOWorkTableEntry* entry);
+    void UnindexTableId(std::map<long, CVARDOWorkTableEntry*>::iterator indexed);
+    void UnindexAllTableIds();
+    CVARDOEntryHolders* OwnerHolders() const;
     bool WriteProgram(std::ostream& stream, const std::string& tag, int indent) const;
 
     bool m_channelList = false;

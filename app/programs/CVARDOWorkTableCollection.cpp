@@ -70,6 +70,23 @@ template <class Answer> CVARDOWorkTableEntry* CVARDOWorkTableCollection::FirstEn
     return entry;
 }
 
+template <class Answer>
+CVARDOWorkTableEntry* CVARDOWorkTableCollection::EntryOfHolders(const CVARDOEntryHolders::Holders* holders,
+                                                                Answer&& answer) const {
+    if (!m_holders.Trusted())
+        return FirstEntry(answer);
+    if (holders == nullptr)
+        return nullptr;
+    // A key two programs hold goes to the one the walk meets first.
+    const CVARDOWorkTable* only = holders->Only();
+    return only != nullptr ? answer(*only) : FirstEntry(answer);
+}
+
+void CVARDOWorkTableCollection::LetGo(CVARDOWorkTable* program) {
+    m_holders.Release(*program);
+    m_programs.RemoveKey(program->GetUniqueId());
+}
+
 bool CVARDOWorkTableCollection::AddProgram(CVARDOWorkTable* program) {
     return vardo::Guarded("CVARDOWorkTableCollection::AddProgram", false, [&] {
         if (program == nullptr) {
@@ -84,6 +101,7 @@ bool CVARDOWorkTableCollection::AddProgram(CVARDOWorkTable* program) {
         if (m_programs.Lookup(program->GetUniqueId(), held) && held != program)
             program->SetNewUniqueId();
         m_programs.SetAt(program->GetUniqueId(), program);
+        m_holders.Hold(*program, program->GetOwner() == this);
         return true;
     });
 }
@@ -132,8 +150,10 @@ bool CVARDOWorkTableCollection::DestroyProgram(const CString& uniqueId) {
     CVARDOWorkTable* program = nullptr;
     if (!m_programs.Lookup(uniqueId, program))
         return false;
+    m_holders.Release(*program);
     m_programs.RemoveKey(uniqueId);
-    program->RemoveAllEntries();
+    // The program's entries go with it, told to no owner: one moved in from another collection
+    // may have outlived it.
     delete program;
     return true;
 }
@@ -153,6 +173,8 @@ bool CVARDOWorkTableCollection::RemoveProgramWithPosition(CString position) {
 
 bool CVARDOWorkTableCollection::RemoveAllPrograms() {
     return vardo::Guarded("CVARDOWorkTableCollection::RemoveAllPrograms", false, [&] {
+        // None of the keys stays: the index goes whole rather than program by program.
+        m_holders.Clear();
         while (const CVARDOWorkTable* program = GetProgramAt(0))
             DestroyProgram(program->GetUniqueId());
         m_programs.RemoveAll();
@@ -247,7 +269,7 @@ bool CVARDOWorkTableCollection::ImportPrograms(CVARDOWorkTableCollection& import
             CVARDOWorkTable* program = imported.GetProgramWithPosition(PositionText(position));
             if (program == nullptr)
                 continue;
-            imported.m_programs.RemoveKey(program->GetUniqueId());
+            imported.LetGo(program);
             if (!AddProgramFromImport(program))
                 delete program;
         }
@@ -275,11 +297,13 @@ bool CVARDOWorkTableCollection::GetCollectionProgramId(CMapStringToString* resul
 }
 
 CVARDOWorkTableEntry* CVARDOWorkTableCollection::getEntryWithId(CString uniqueId) const {
-    return FirstEntry([&](const CVARDOWorkTable& program) { return program.getEntryWithId(uniqueId); });
+    return EntryOfHolders(m_holders.OfUniqueId(uniqueId),
+                          [&](const CVARDOWorkTable& program) { return program.getEntryWithId(uniqueId); });
 }
 
 CVARDOWorkTableEntry* CVARDOWorkTableCollection::getEntryWithTableId(CString tableId) const {
-    return FirstEntry([&](const CVARDOWorkTable& program) { return program.getEntryWithTableId(tableId); });
+    return EntryOfHolders(m_holders.OfTableId(CollectionNumber(tableId)),
+                          [&](const CVARDOWorkTable& program) { return program.getEntryWithTableId(tableId); });
 }
 
 CVARDOWorkTableEntry* CVARDOWorkTableCollection::getEntryWithXYZPosition(const int& x, const int& y,
@@ -734,7 +758,7 @@ void CVARDOWorkTableCollection::TakeProgramsOf(CVARDOWorkTableCollection& read) 
             programs.push_back(program);
     }
     for (CVARDOWorkTable* program : programs) {
-        read.m_programs.RemoveKey(program->GetUniqueId());
+        read.LetGo(program);
         // Table IDs are unique over the device: one held already takes the next free one.
         program->SetOwner(this);
         program->ForEachEntry([&](CVARDOWorkTableEntry& entry) {

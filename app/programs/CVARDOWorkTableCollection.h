@@ -3,6 +3,7 @@
 // them, and reads and writes the program collection file (root PROGRAMS).
 #pragma once
 
+#include "app/programs/CVARDOEntryHolders.h"
 #include "app/programs/CVARDOWorkTable.h"
 
 #include "afx/CMapStringToPtr.h"
@@ -59,6 +60,9 @@ public:
     bool ImportPrograms(CVARDOWorkTableCollection& imported);
     // Entries whose table ID is no number above 0 get IDs after the highest in the collection.
     void NumberEntriesWithoutTableId();
+
+    // The programs held here report each change of their maps of entries to it.
+    CVARDOEntryHolders& EntryHolders() { return m_holders; }
 
     // Entries across all programs.
     CVARDOWorkTableEntry* getEntryWithId(CString uniqueId) const;
@@ -122,6 +126,11 @@ private:
     // The first program, in map order, for which match(program) holds.
     template <class Match> CVARDOWorkTable* FindProgram(Match&& match) const;
     template <class Answer> CVARDOWorkTableEntry* FirstEntry(Answer&& answer) const;
+    // What FirstEntry(answer) gives, asking only the programs the index says hold the key.
+    template <class Answer>
+    CVARDOWorkTableEntry* EntryOfHolders(const CVARDOEntryHolders::Holders* holders, Answer&& answer) const;
+    // Takes the program out of the programs without destroying it.
+    void LetGo(CVARDOWorkTable* program);
     bool DestroyProgram(const CString& uniqueId);
     void TakeProgramsOf(CVARDOWorkTableCollection& read);
 
@@ -129,6 +138,7 @@ private:
     int m_clearBeforeReading = 0;
     int m_keepTableIdCounter = 0;
     CTypedPtrMap<CMapStringToPtr, CString, CVARDOWorkTable*> m_programs;
+    CVARDOEntryHolders m_holders;
     int m_tableIdCounter = 0;
     CVARDOAppInfo* m_appInfo = nullptr;
     CString m_deviceMacAddress;

@@ -38,7 +38,13 @@ BOOL CVARDODeviceProgramsReadout::ReadProgramsFromDevice(IWorkingTableSet* set, 
         read.SetFileMode(fileMode);
         read.SetMacId(mac);
         read.SetShortGroupedNames(true);
-        read.SetConnectionCheck([this] { return m_sheets.IsDeviceConnected() != FALSE; });
+        // The commands of many sheets take longer to read than a read-out lets the windows wait:
+        // after each command they are served, at the session's pace.
+        read.SetConnectionCheck([this, document] {
+            if (document != nullptr)
+                document->GetSession().ServeWindowsIfDue();
+            return m_sheets.IsDeviceConnected() != FALSE;
+        });
         if (!fileMode) {
             CStringArray names;
             zuk::CIntArray priorities;

@@ -180,11 +180,9 @@ BOOL CVARDOReadoutDriver::ReadAllSteps(ReadoutProgress& progress) {
     CComPtr<IVardoConnection> connection = document->GetConnection();
     if (!connection)
         return CVARDOReadoutStep::ReadoutFailure(kRead, "Invalid vardo connection");
-    CStringArray names;
-    CArray<int, int> priorities;
     progress.area = IDS_VARDO_AREA_PROGRAMS;
     m_host.ShowReadoutArea(IDS_VARDO_AREA_PROGRAMS);
-    m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_state.firmware, connection, names, priorities);
+    const INT_PTR nameCount = ProgramNameCount(connection);
     if (m_host.ReadoutCancelled())
         return FALSE;
     if (!document->ReadWorkingTableSet())
@@ -196,7 +194,7 @@ BOOL CVARDOReadoutDriver::ReadAllSteps(ReadoutProgress& progress) {
     progress.area = IDS_VARDO_AREA_PROGRAMS;
     m_host.ShowReadoutArea(IDS_VARDO_AREA_PROGRAMS);
     m_state.commandsLeftOut = 0;
-    if (!SetUpProgramSheets(kRead, names.GetSize(), "Failed to create first entry page",
+    if (!SetUpProgramSheets(kRead, nameCount, "Failed to create first entry page",
                             "Failed to create empty first entry page"))
         return FALSE;
     progress.area = IDS_VARDO_AREA_NETWORK_VARIABLES;
@@ -232,6 +230,22 @@ BOOL CVARDOReadoutDriver::SetUpProgramSheets(const char* prefix, INT_PTR nameCou
     } else if (!m_host.CreateEmptyProgram()) {
         return CVARDOReadoutStep::ReadoutFailure(prefix, emptyFailed);
     }
+    return TRUE;
+}
+
+INT_PTR CVARDOReadoutDriver::ProgramNameCount(const CComPtr<IVardoConnection>& connection) {
+    CStringArray names;
+    CArray<int, int> priorities;
+    m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_state.firmware, connection, names, priorities);
+    return names.GetSize();
+}
+
+BOOL CVARDOReadoutDriver::SetUpSheetsWithTable(const char* prefix, INT_PTR nameCount, const char* standardFailed,
+                                               const char* emptyFailed) {
+    if (!SetUpProgramSheets(prefix, nameCount, standardFailed, emptyFailed))
+        return FALSE;
+    if (m_state.programs->GetProgramCount() > 0 && !m_host.CreateTableForm())
+        return CVARDOReadoutStep::ReadoutFailure(prefix, "Failed to create table form");
     return TRUE;
 }
 
@@ -366,16 +380,12 @@ BOOL CVARDOReadoutDriver::RefreshProgramPage(ReadoutProgress& progress) {
         if (!connection)
             return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Invalid vardo connection");
         m_state.connectedDevice->SetReadFromDevice(false);
-        CStringArray names;
-        CArray<int, int> priorities;
-        m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_state.firmware, connection, names, priorities);
+        const INT_PTR nameCount = ProgramNameCount(connection);
         if (!document->ReadWorkingTableSet())
             return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Failed to read working table set");
-        if (!SetUpProgramSheets(kUpdate, names.GetSize(), "Failed to create first entry page",
-                                "Failed to create empty first entry page"))
+        if (!SetUpSheetsWithTable(kUpdate, nameCount, "Failed to create first entry page",
+                                  "Failed to create empty first entry page"))
             return FALSE;
-        if (m_state.programs->GetProgramCount() > 0 && !m_host.CreateTableForm())
-            return CVARDOReadoutStep::ReadoutFailure(kUpdate, "Failed to create table form");
         m_host.NoteProgramsAsOnUnit();
         return TRUE;
     };
@@ -396,14 +406,7 @@ BOOL CVARDOReadoutDriver::InitialiseConnectedDevice() {
         if (!m_host.RemoveAllProgramsFromView())
             return CVARDOReadoutStep::ReadoutFailure(kInitialise, "Failed to remove all programs from view");
         m_host.CalculateTableItem();
-        CStringArray names;
-        CArray<int, int> priorities;
-        m_host.GetFromConnectedDeviceProgramNamesWithPriorities(&m_state.firmware, connection, names, priorities);
-        if (!SetUpProgramSheets(kInitialise, names.GetSize(), "Failed to create standard program",
-                                "Failed to create empty program"))
-            return FALSE;
-        if (m_state.programs->GetProgramCount() > 0 && !m_host.CreateTableForm())
-            return CVARDOReadoutStep::ReadoutFailure(kInitialise, "Failed to create table form");
-        return TRUE;
+        return SetUpSheetsWithTable(kInitialise, ProgramNameCount(connection), "Failed to create standard program",
+                                    "Failed to create empty program");
     });
 }

@@ -43,8 +43,13 @@ private:
     BOOL RunSettingsSteps(const char* prefix, const SettingsStep* steps, int count, ReadoutProgress& progress);
     BOOL ReadAllSteps(ReadoutProgress& progress);
     BOOL RefreshProgramPage(ReadoutProgress& progress);
+    // The unit's program names read (the firmware number with them); how many it named.
+    INT_PTR ProgramNameCount(const CComPtr<IVardoConnection>& connection);
     // The programs of the document's working table set, or the empty-device question.
     BOOL SetUpProgramSheets(const char* prefix, INT_PTR nameCount, const char* standardFailed, const char* emptyFailed);
+    // The same, and the table form over the sheets when there are programs.
+    BOOL SetUpSheetsWithTable(const char* prefix, INT_PTR nameCount, const char* standardFailed,
+                              const char* emptyFailed);
     // The device model's programs shown again, and the area that could not be read named to
     // the user while the device is still connected.
     void AfterFailedReadout(UINT area);

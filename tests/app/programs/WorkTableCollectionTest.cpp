@@ -318,5 +318,134 @@ TEST_F(WorkTableCollection, EntryWithoutAFreeCellIsDroppedAfterTheRead) {
               std::string::npos);
 }
 
+// Every look-up across the programs answers what asking each program in the collection's own
+// order answers, through additions, moves between programs, renumbering, shifts, removals, an
+// entry put back, programs leaving and a table ID two programs hold.
+class EntryLookups : public ::testing::Test {
+protected:
+    // The first program in the collection's order that holds the key, as the look-ups did by
+    // walking every program.
+    template <class Ask> CVARDOWorkTableEntry* Walk(Ask&& ask) const {
+        for (int index = 0; index < collection.GetProgramCount(); ++index) {
+            if (CVARDOWorkTableEntry* entry = ask(*collection.GetProgramAt(index)))
+                return entry;
+        }
+        return nullptr;
+    }
+
+    // Each unique ID seen so far, and each table ID from 0 to past the highest, with texts the
+    // programs read as the same number.
+    void ExpectLookupsAsTheWalk(const char* step) {
+        SCOPED_TRACE(step);
+        for (int index = 0; index < collection.GetProgramCount(); ++index) {
+            collection.GetProgramAt(index)->ForEachEntry([&](CVARDOWorkTableEntry& entry) {
+                uniqueIds.insert(entry.GetUniqueId().GetString());
+                return true;
+            });
+        }
+        for (const std::string& id : uniqueIds) {
+            const CString key = id.c_str();
+            EXPECT_EQ(collection.getEntryWithId(key), Walk([&](auto& p) { return p.getEntryWithId(key); })) << id;
+        }
+        for (int number = 0; number <= collection.UpdateLastTableId() + 2; ++number) {
+            for (const CString key :
+                 {CString(std::to_string(number).c_str()), CString(("0" + std::to_string(number)).c_str())}) {
+                EXPECT_EQ(collection.getEntryWithTableId(key),
+                          Walk([&](auto& p) { return p.getEntryWithTableId(key); }))
+                    << key.GetString();
+            }
+        }
+    }
+
+    CVARDOWorkTableCollection collection;
+    std::set<std::string> uniqueIds;
+};
+
+TEST_F(EntryLookups, AnswerAsAWalkOverThePrograms) {
+    CVARDOWorkTable* first = NewProgram(collection, "1", "Eins");
+    CVARDOWorkTable* second = NewProgram(collection, "2", "Zwei");
+    for (int cell = 0; cell < 6; ++cell) {
+        ASSERT_TRUE(first->AddEntry(NewEntry(kCollectionTemperature, std::to_string(cell + 1).c_str(), cell)));
+        // The same table IDs again: the second program's entries take the next free ones.
+        ASSERT_TRUE(second->AddEntry(NewEntry(kCollectionTemperature, std::to_string(cell + 1).c_str(), cell)));
+    }
+    ExpectLookupsAsTheWalk("added");
+
+    // An entry moved to the other program keeps its IDs.
+    CVARDOWorkTableEntry* moving = first->getEntryWithTableId("3");
+    auto* moved = NewEntry(kCollectionTemperature, "3", 7, 7);
+    moved->SetUniqueId(moving->GetUniqueId());
+    ASSERT_TRUE(first->RemoveEntryWithTableId("3"));
+    ASSERT_TRUE(second->AddEntry(moved));
+    EXPECT_EQ(collection.getEntryWithTableId("3"), moved);
+    ExpectLookupsAsTheWalk("moved");
+
+    collection.SwitchTableId(second->getEntryWithTableId("7"), "7", "40");
+    ASSERT_TRUE(collection.UpdateAllProgramsEntryTableIdWithGap(-1, -1));
+    ExpectLookupsAsTheWalk("renumbered");
+    int offset = 100;
+    ASSERT_TRUE(collection.UpdateAllProgramsEntryTableIdWithOffset(&offset));
+    ExpectLookupsAsTheWalk("shifted");
+
+    // Removed, then put back under its old IDs as undoing the removal does.
+    CVARDOWorkTableEntry* removing = second->getEntryAt(0);
+    const CString uniqueId = removing->GetUniqueId();
+    const CString tableId = removing->GetId();
+    ASSERT_TRUE(collection.RemoveEntryWithId(uniqueId));
+    EXPECT_EQ(collection.getEntryWithId(uniqueId), nullptr);
+    EXPECT_EQ(collection.getEntryWithTableId(tableId), nullptr);
+    auto* back = NewEntry(kCollectionTemperature, tableId.GetString());
+    back->SetUniqueId(uniqueId);
+    ASSERT_TRUE(second->AddEntry(back));
+    EXPECT_EQ(collection.getEntryWithId(uniqueId), back);
+    ExpectLookupsAsTheWalk("put back");
+
+    // A table ID two programs hold: the walk's first program answers.
+    CVARDOWorkTableEntry* twin = first->getEntryAt(0);
+    ASSERT_TRUE(second->SwitchTableId(second->getEntryAt(1), second->getEntryAt(1)->GetId(), twin->GetId()));
+    ExpectLookupsAsTheWalk("held twice");
+
+    ASSERT_TRUE(collection.RemoveProgramWithPosition("1"));
+    ExpectLookupsAsTheWalk("program removed");
+    ASSERT_TRUE(collection.RemoveAllPrograms());
+    ExpectLookupsAsTheWalk("all removed");
+}
+
+// Programs whose owner is another collection or none report their changes elsewhere: the
+// look-ups still find what they hold, and what they no longer hold is not found.
+TEST_F(EntryLookups, ProgramsOwnedElsewhereAreStillAnswered) {
+    CVARDOWorkTableCollection other;
+    auto* stray = new CVARDOWorkTable("1", nullptr);
+    ASSERT_TRUE(stray->AddEntry(NewEntry(kCollectionTemperature, "5")));
+    ASSERT_TRUE(collection.AddProgram(stray));
+    CVARDOWorkTable* owned = NewProgram(collection, "2");
+    ASSERT_TRUE(owned->AddEntry(NewEntry(kCollectionTemperature, "6")));
+    owned->SetOwner(&other);
+    ASSERT_TRUE(owned->AddEntry(NewEntry(kCollectionTemperature, "8", 1)));
+    ASSERT_TRUE(owned->RemoveEntryWithTableId("6"));
+    EXPECT_NE(collection.getEntryWithTableId("5"), nullptr);
+    EXPECT_NE(collection.getEntryWithTableId("8"), nullptr);
+    EXPECT_EQ(collection.getEntryWithTableId("6"), nullptr);
+    ExpectLookupsAsTheWalk("owned elsewhere");
+}
+
+// A collection read from a file and the programs an import takes over are found where they
+// are now, not in the imported collection they left.
+TEST_F(EntryLookups, ReadAndImportedEntriesAreFoundWhereTheyAre) {
+    ASSERT_TRUE(collection.OpenFromFile(Fixture("two-programs.qvt").c_str(), TRUE));
+    ASSERT_NE(collection.getEntryWithTableId("3"), nullptr);
+    ExpectLookupsAsTheWalk("read");
+    CVARDOWorkTableCollection imported;
+    ASSERT_TRUE(imported.OpenFromFile(Fixture("two-programs.qvt").c_str(), TRUE));
+    const int highest = collection.UpdateLastTableId();
+    ASSERT_TRUE(collection.ImportPrograms(imported));
+    EXPECT_EQ(imported.getEntryWithTableId("3"), nullptr);
+    EXPECT_EQ(imported.getEntryWithId("entry-12-from-file"), nullptr);
+    const CString shifted = std::to_string(highest + 3).c_str();
+    ASSERT_NE(collection.getEntryWithTableId(shifted), nullptr);
+    EXPECT_EQ(collection.getEntryWithTableId(shifted)->GetZPosition(), 2);
+    ExpectLookupsAsTheWalk("imported");
+}
+
 } // namespace
 } // namespace programstest

@@ -1,0 +1,110 @@
+#include "BenchInstructionCounter.h"
+
+#include <linux/perf_event.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace bench {
+namespace {
+
+// The threads of this process now, by their ids.
+std::vector<pid_t> ProcessThreads() {
+    std::vector<pid_t> threads;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error))
+        threads.push_back(static_cast<pid_t>(std::atoi(task.path().filename().c_str())));
+    return threads;
+}
+
+int OpenCounter(pid_t thread, bool kernel) {
+    perf_event_attr attr{};
+    attr.size = sizeof attr;
+    attr.type = PERF_TYPE_HARDWARE;
+    attr.config = PERF_COUNT_HW_INSTRUCTIONS;
+    attr.disabled = 1;
+    // Threads the counted ones start during the read-out (the server's, the link's) count too.
+    attr.inherit = 1;
+    attr.exclude_kernel = kernel ? 0 : 1;
+    attr.exclude_hv = 1;
+    return static_cast<int>(syscall(SYS_perf_event_open, &attr, thread, -1, -1, 0));
+}
+
+std::string WhyNoCounter(int error) {
+    switch (error) {
+    case ENOENT:
+    case EOPNOTSUPP:
+        return "not counted: the processor offers no instruction counter here (as in many virtual machines)";
+    case EACCES:
+    case EPERM:
+        return "not counted: the system forbids counting (see /proc/sys/kernel/perf_event_paranoid)";
+    default:
+        return std::string("not counted: ") + std::strerror(error);
+    }
+}
+
+} // namespace
+
+BenchInstructionCounter::~BenchInstructionCounter() {
+    CloseAll();
+}
+
+bool BenchInstructionCounter::Start() {
+    CloseAll();
+    // Kernel instructions need a lower paranoia setting than the user's own; try them first.
+    if (!OpenAll(true) && !OpenAll(false))
+        return false;
+    for (int counter : m_counters)
+        ioctl(counter, PERF_EVENT_IOC_ENABLE, 0);
+    return true;
+}
+
+std::uint64_t BenchInstructionCounter::Stop() {
+    for (int counter : m_counters)
+        ioctl(counter, PERF_EVENT_IOC_DISABLE, 0);
+    std::uint64_t total = 0;
+    for (int counter : m_counters) {
+        // With inherit the read value holds the threads started from this one as well.
+        std::uint64_t value = 0;
+        if (read(counter, &value, sizeof value) == static_cast<ssize_t>(sizeof value))
+            total += value;
+    }
+    CloseAll();
+    return total;
+}
+
+bool BenchInstructionCounter::OpenAll(bool kernel) {
+    for (pid_t thread : ProcessThreads()) {
+        const int counter = OpenCounter(thread, kernel);
+        if (counter >= 0) {
+            m_counters.push_back(counter);
+            continue;
+        }
+        // A thread that ended since the folder was listed has nothing left to count.
+        if (errno == ESRCH)
+            continue;
+        m_problem = WhyNoCounter(errno);
+        CloseAll();
+        return false;
+    }
+    if (m_counters.empty()) {
+        m_problem = "not counted: no thread to count";
+        return false;
+    }
+    m_kernel = kernel;
+    m_problem.clear();
+    return true;
+}
+
+void BenchInstructionCounter::CloseAll() {
+    for (int counter : m_counters)
+        close(counter);
+    m_counters.clear();
+}
+
+} // namespace bench
