@@ -61,8 +61,13 @@ protected:
         DeviceReadout::SetUp();
         Connect();
         WriteProgram();
+        // The frame's first paints are done before the read-out counts the view's paints: the
+        // display's exposure of a window comes when it comes, after what was posted has run.
+        afxwin::testing::PaintCounter firstPaints(view->m_hWnd);
         view->ShowWindow(SW_SHOW);
-        EXPECT_TRUE(afxwin::testing::RunPosted()); // the frame's first paints are done
+        ASSERT_TRUE(afxwin::testing::RunUntil([&] { return firstPaints.Count() > 0; }, 5000))
+            << "the shown view was never painted";
+        EXPECT_TRUE(afxwin::testing::RunPosted());
     }
 
     // One program of state inputs in the first cells, through the server's working table.
