@@ -61,12 +61,11 @@ protected:
         DeviceReadout::SetUp();
         Connect();
         WriteProgram();
-        // The frame's first paints are done before the read-out counts the view's paints: the
-        // display's exposure of a window comes when it comes, after what was posted has run.
-        afxwin::testing::PaintCounter firstPaints(view->m_hWnd);
         view->ShowWindow(SW_SHOW);
-        ASSERT_TRUE(afxwin::testing::RunUntil([&] { return firstPaints.Count() > 0; }, 5000))
-            << "the shown view was never painted";
+        EXPECT_TRUE(afxwin::testing::RunPosted());
+        // What the toolkit still holds of the frame's first paints for its next frame is painted
+        // now, so that the paints the read-out counts are the read-out's own.
+        Sheet()->window()->repaint();
         EXPECT_TRUE(afxwin::testing::RunPosted());
     }
 
