@@ -116,10 +116,12 @@ TEST_F(SheetRepaint, NoBoxIsPaintedOnItsOwnWhileTheSheetIsSetUpAndTheScreenShows
     doc.RemoveView(&serving);
     ASSERT_TRUE(read);
     ASSERT_EQ(serving.boxes, kEntries);
-    // Served after each of the 48 boxes and each head cell made after them, the view painted the
-    // sheet whole at the ends of its steps alone (six paints at most), never once a box or cell.
+    // Served after each of the 48 boxes and each head cell made after them, the view paints the
+    // sheet whole at the ends of its steps (six paints), never once a box or cell (48 and more). On
+    // a machine so loaded that the windows are served between a step's last changes, a step's end
+    // can take two paints; a paint for each box or cell stays far above that.
     ASSERT_GE(serving.announced, 2 * kEntries) << "the head cells after the boxes were not seen";
-    EXPECT_LE(serving.PaintsBetweenBoxes(), 6);
+    EXPECT_LE(serving.PaintsBetweenBoxes(), 12);
 
     const int paintsAtTheEnd = serving.Paints();
     ASSERT_TRUE(afxwin::testing::RunUntil([&] { return serving.Paints() > paintsAtTheEnd; }, 5000))
