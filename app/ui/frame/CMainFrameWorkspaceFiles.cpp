@@ -384,17 +384,18 @@ BOOL CMainFrame::SaveWorkSpace() {
 
 // The file's folder and the file itself are remembered only once the workspace is in it; a
 // save that failed (the document told the user why) leaves the workspace with the file it had.
+// The document saves to the application's workspace file; the title names the new file only once
+// the workspace is in it, not while the user reads why it is not.
 BOOL CMainFrame::SaveWorkspaceIn(const char* operation, const CString& path) {
     CWaitCursor wait;
     const CString previous = m_pApp->GetWorkspaceFileName();
-    const CString previousTitle = m_pDoc->GetTitle();
-    TakeWorkspaceFile(path);
+    m_pApp->SetWorkspaceFileName(path);
     if (!m_pDoc->SaveAll()) {
         m_pApp->SetWorkspaceFileName(previous);
-        m_pDoc->SetTitle(previousTitle);
         LogFailureOf(operation, "Failed to save workspace in file: " + path);
         return FALSE;
     }
+    TakeWorkspaceFile(path);
     RememberFolder("LastSaveProjectDir", path);
     RememberRecentWorkspace(path);
     return TRUE;

@@ -127,6 +127,7 @@ protected:
     void ExpectTold() {
         responder.ExpectDriven(ModalKind::Dialog, [this](HWND dialog) {
             told = TextOf(dialog);
+            titleWhileTold = Doc()->GetTitle().GetString();
             ::SendMessage(dialog, WM_COMMAND, MAKELONG(IDOK, BN_CLICKED), 0);
         });
     }
@@ -220,6 +221,7 @@ protected:
     e2e::E2eProgram program;
     fs::path folder;
     std::string told;
+    std::string titleWhileTold; // the document's title while the failed save is told
 
 private:
     bool m_ballast = false;
@@ -294,6 +296,7 @@ TEST_P(SaveFaults, TheOldFileStaysWholeTheUserIsToldAndTheWorkspaceStaysOpen) {
     EXPECT_EQ(OpenName(), kChanged) << "the workspace is still open with its change";
     EXPECT_TRUE(Doc()->GetWorkSpace()->IsModified());
     EXPECT_EQ(std::string(program.app.GetWorkspaceFileName()), target.string()) << "the name it had";
+    EXPECT_EQ(titleWhileTold, target.filename().string()) << "the title named the file not written";
 }
 
 INSTANTIATE_TEST_SUITE_P(FaultsAndCommands, SaveFaults,
