@@ -1,6 +1,7 @@
 #include "BenchInstructionCounter.h"
 
 #include <linux/perf_event.h>
+#include <valgrind/callgrind.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 namespace bench {
 namespace {
@@ -48,14 +50,28 @@ std::string WhyNoCounter(int error) {
     }
 }
 
+// Callgrind numbers the dumps of a process from 1, one file each beside the process's own.
+int g_callgrindParts = 0;
+
 } // namespace
 
 BenchInstructionCounter::~BenchInstructionCounter() {
     CloseAll();
 }
 
+bool BenchInstructionCounter::UnderValgrind() {
+    return RUNNING_ON_VALGRIND != 0;
+}
+
 bool BenchInstructionCounter::Start() {
     CloseAll();
+    // Under valgrind a processor counter would count valgrind's translation of the program.
+    m_callgrind = UnderValgrind();
+    if (m_callgrind) {
+        CALLGRIND_ZERO_STATS;
+        m_kernel = false;
+        return m_problem.empty();
+    }
     // Kernel instructions need a lower paranoia setting than the user's own; try them first.
     if (!OpenAll(true) && !OpenAll(false))
         return false;
@@ -65,6 +81,8 @@ bool BenchInstructionCounter::Start() {
 }
 
 std::uint64_t BenchInstructionCounter::Stop() {
+    if (m_callgrind)
+        return ReadCallgrindPart();
     for (int counter : m_counters)
         ioctl(counter, PERF_EVENT_IOC_DISABLE, 0);
     std::uint64_t total = 0;
@@ -99,6 +117,30 @@ bool BenchInstructionCounter::OpenAll(bool kernel) {
     m_kernel = kernel;
     m_problem.clear();
     return true;
+}
+
+std::uint64_t BenchInstructionCounter::ReadCallgrindPart() {
+    CALLGRIND_DUMP_STATS_AT("bench count");
+    const std::string part =
+        "callgrind.out." + std::to_string(getpid()) + "." + std::to_string(++g_callgrindParts);
+    std::ifstream file(part);
+    std::uint64_t total = 0;
+    bool found = false;
+    for (std::string line; !found && std::getline(file, line);) {
+        if (line.rfind("summary:", 0) == 0) {
+            total = std::strtoull(line.c_str() + 8, nullptr, 10);
+            found = true;
+        }
+    }
+    if (!found) {
+        m_problem = "not counted: under valgrind, but callgrind wrote no " + part +
+                    " (run it as valgrind --tool=callgrind, without --callgrind-out-file, in a folder it may write)";
+        return 0;
+    }
+    file.close();
+    std::error_code error;
+    std::filesystem::remove(part, error);
+    return total;
 }
 
 void BenchInstructionCounter::CloseAll() {

@@ -5,7 +5,10 @@
 // 1.3 x requests x one echo round trip, that is no wait of its own between requests. Each size is
 // read out once unmeasured first, then measured in five runs taken in turns with the other sizes
 // (in random order), and the least read-out of them counts: the load of a shared machine only adds. Beside the
-// processor time, the process's instructions per entry, which that load does not move. A second
+// processor time, the process's instructions per entry, which that load does not move: the goal of a cost per entry
+// flat within 20 % is judged on them where they are counted (a processor counter, or callgrind where the machine has
+// none: valgrind --tool=callgrind ./readout_bench --benchmark_filter=ReadAll, which reads each size twice), on the
+// time where not. A second
 // figure reads five full sheets (520 entries: the most whole sheets of these entries within the 32,766 bytes a
 // working table may have) through the device session while every answer of the unit comes 5 ms late, and takes the
 // longest gap between the ticks of a 10 ms timer of the UI thread meanwhile (goal: no stall of the event loop above 50
@@ -73,6 +76,16 @@ constexpr double kTurnAroundMs = 5;
 constexpr double kWorkGoal = 3.0;
 constexpr double kPerEntryTolerance = 0.2;
 constexpr int kRunsPerSize = 5;
+constexpr int kReadoutsPerRun = 5;
+
+// Under valgrind the instructions are callgrind's count, which two read-outs of a size give as well as 25, and the
+// times are valgrind's own.
+int RunsPerSize() {
+    return bench::BenchInstructionCounter::UnderValgrind() ? 1 : kRunsPerSize;
+}
+int ReadoutsPerRun() {
+    return bench::BenchInstructionCounter::UnderValgrind() ? 2 : kReadoutsPerRun;
+}
 
 class BenchFrame : public HostFrame {
 protected:
@@ -288,8 +301,8 @@ BENCHMARK(BM_ReadAllFromConnectedDevice)
     ->DenseRange(kCommandsPerProgram, kStallEntries, kCommandsPerProgram)
     ->Arg(kMostEntries)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(5)
-    ->Repetitions(kRunsPerSize);
+    ->Iterations(ReadoutsPerRun())
+    ->Repetitions(RunsPerSize());
 
 // The longest time the UI thread's event loop went without serving a 10 ms timer while `work`
 // ran, in milliseconds.
@@ -316,6 +329,10 @@ template <typename Work> double LongestTickGap(Work&& work) {
 // the longest gap of them taken; the first, unmeasured read-out finds the request codes that are
 // then answered late enough for a 5 ms round trip.
 void BM_ReadoutEventLoopStall(benchmark::State& state) {
+    if (bench::BenchInstructionCounter::UnderValgrind()) {
+        state.SkipWithError("not under valgrind: the event loop's gaps would be valgrind's");
+        return;
+    }
     ConnectedView connected(kStallEntries);
     connected.ThroughSession();
     if (!connected.view->ReadAllFromConnectedDevice()) {
@@ -374,29 +391,37 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        out << "\n   the least of " << kRunsPerSize
-            << " runs per size; per entry: above the one-entry read-out, against " << kCommandsPerProgram
-            << " entries (goal within " << kPerEntryTolerance * 100 << " %)\n";
-        if (!g_counterProblem.empty())
-            out << "   instructions: " << g_counterProblem << "; the work's figures stand alone\n";
+        const bool counted = g_counterProblem.empty();
+        const bool valgrind = bench::BenchInstructionCounter::UnderValgrind();
+        out << "\n   the least of " << RunsPerSize() * ReadoutsPerRun()
+            << " read-outs per size; per entry: above the one-entry read-out, against " << kCommandsPerProgram
+            << " entries (goal within " << kPerEntryTolerance * 100 << " %), judged on the "
+            << (counted ? "instructions" : "work's time") << "\n";
+        if (valgrind)
+            out << "   under valgrind: the times are valgrind's, not the program's; the instructions are callgrind's\n";
+        else if (!counted)
+            out << "   instructions: " << g_counterProblem
+                << "; the work's figures stand alone (valgrind --tool=callgrind counts them)\n";
         out << "   entries  work ms  link floor ms  work/floor (goal <= " << kWorkGoal
             << ")  pause share  work us/entry  against      instructions/entry ("
-            << (!g_counterProblem.empty() ? "none"
-                : g_countsKernel          ? "user and kernel"
-                                          : "user")
+            << (!counted         ? "none"
+                : valgrind       ? "user, callgrind"
+                : g_countsKernel ? "user and kernel"
+                                 : "user")
             << ")  against\n";
         const double workReference = PerEntry(kCommandsPerProgram, &Row::work) * 1e3;
         const double countReference = PerEntry(kCommandsPerProgram, &Row::instructions);
         for (const auto& [entries, row] : m_rows) {
             const double each = PerEntry(entries, &Row::work) * 1e3;
             const double eachCount = PerEntry(entries, &Row::instructions);
+            const char* workVerdict = row.work / row.floor <= kWorkGoal ? "met" : "MISSED";
             char line[320];
             std::snprintf(line, sizeof line,
                           "%10d %8.1f %14.1f %9.2fx %-14s %10.0f %% %14.1f %8.2f %-6s %18.0f %8.2f %s\n", entries,
-                          row.work, row.floor, row.work / row.floor,
-                          row.work / row.floor <= kWorkGoal ? "met" : "MISSED", row.pauseShare * 100, each,
-                          each / workReference, Verdict(each / workReference), eachCount, eachCount / countReference,
-                          g_counterProblem.empty() ? Verdict(eachCount / countReference) : "n/a");
+                          row.work, row.floor, row.work / row.floor, valgrind ? "n/a" : workVerdict,
+                          row.pauseShare * 100, each, each / workReference,
+                          counted ? "-" : Verdict(each / workReference), eachCount, eachCount / countReference,
+                          counted ? Verdict(eachCount / countReference) : "n/a");
             out << line;
         }
     }

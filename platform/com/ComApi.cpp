@@ -6,6 +6,7 @@
 #include "win/Registry.h"
 #include "win/RegistryStore.h"
 
+#include <cstring>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -80,7 +81,6 @@ ServerCache& Servers() {
 class ClassPathCache {
 public:
     std::optional<std::string> PathOf(REFCLSID clsid) {
-        const std::string key = com::GuidToString(clsid);
         const std::uint64_t version = win::RegistryStore::Version(win::Hive::ClassesRoot);
         {
             std::lock_guard<std::mutex> guard(m_mutex);
@@ -88,21 +88,28 @@ public:
                 m_paths.clear();
                 m_version = version;
             }
-            const auto found = m_paths.find(key);
+            const auto found = m_paths.find(clsid);
             if (found != m_paths.end())
                 return found->second;
         }
-        std::optional<std::string> path = ReadDefaultText("CLSID\\" + key + "\\InprocServer32");
+        // The class's key is spelt out only when the hive is read: the text costs more than the look-up.
+        std::optional<std::string> path = ReadDefaultText("CLSID\\" + com::GuidToString(clsid) + "\\InprocServer32");
         std::lock_guard<std::mutex> guard(m_mutex);
         if (version == m_version)
-            m_paths.emplace(key, path);
+            m_paths.emplace(clsid, path);
         return path;
     }
 
 private:
+    struct ByBytes {
+        bool operator()(const GUID& left, const GUID& right) const {
+            return std::memcmp(&left, &right, sizeof(GUID)) < 0;
+        }
+    };
+
     std::mutex m_mutex;
     std::uint64_t m_version = 0;
-    std::map<std::string, std::optional<std::string>> m_paths;
+    std::map<GUID, std::optional<std::string>, ByBytes> m_paths;
 };
 
 ClassPathCache& ClassPaths() {

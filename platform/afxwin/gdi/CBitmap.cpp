@@ -13,12 +13,14 @@ IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 namespace {
 
 constexpr int kBytesPerPixel = 4;
+// The form every bitmap of the table is drawn in.
+constexpr QImage::Format kBitmapForm = QImage::Format_ARGB32_Premultiplied;
 
 HBITMAP AddBitmap(QImage image) {
     if (image.isNull())
         return nullptr;
     afxwin::GdiRecord record{afxwin::GdiKind::Bitmap};
-    record.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    record.image = image.convertToFormat(kBitmapForm);
     return afxwin::GdiTable::Add(record);
 }
 
@@ -30,7 +32,7 @@ const QImage* ImageOf(HGDIOBJ handle) {
 } // namespace
 
 HBITMAP LoadBitmap(HINSTANCE instance, LPCSTR name) {
-    return AddBitmap(afxwin::LoadResourceImage(instance, name, RT_BITMAP));
+    return AddBitmap(afxwin::LoadResourceImage(instance, name, RT_BITMAP, kBitmapForm));
 }
 
 int GetObject(HGDIOBJ object, int size, LPVOID buffer) {

@@ -9,7 +9,8 @@ DecodedImageCache& DecodedImageCache::Instance() {
     return cache;
 }
 
-QImage DecodedImageCache::Image(HMODULE module, HRSRC resource, const std::function<QImage()>& decode) {
+QImage DecodedImageCache::Image(HMODULE module, HRSRC resource, QImage::Format form,
+                                 const std::function<QImage()>& decode) {
     if (module == nullptr)
         module = GetModuleHandle(nullptr);
     const std::uint64_t serial = win::ResourceTableSerial(module);
@@ -19,10 +20,11 @@ QImage DecodedImageCache::Image(HMODULE module, HRSRC resource, const std::funct
         known.images.clear();
         known.serial = serial;
     }
-    const auto found = known.images.find(resource);
+    const auto key = std::make_pair(resource, form);
+    const auto found = known.images.find(key);
     if (found != known.images.end())
         return found->second;
-    return known.images.emplace(resource, decode()).first->second;
+    return known.images.emplace(key, decode()).first->second;
 }
 
 } // namespace afxwin

@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace afxwin {
 
@@ -19,13 +21,14 @@ class DecodedImageCache {
 public:
     static DecodedImageCache& Instance();
 
-    // The image of `resource` of `module` (null: the program), `decode` run only the first time.
-    QImage Image(HMODULE module, HRSRC resource, const std::function<QImage()>& decode);
+    // The image of `resource` of `module` (null: the program) in `form` (Format_Invalid: as decoded), `decode` run only
+    // the first time for that form.
+    QImage Image(HMODULE module, HRSRC resource, QImage::Format form, const std::function<QImage()>& decode);
 
 private:
     struct ModuleImages {
         std::uint64_t serial = 0; // the module's table registration the images were decoded from
-        std::unordered_map<HRSRC, QImage> images;
+        std::map<std::pair<HRSRC, QImage::Format>, QImage> images;
     };
 
     std::mutex m_lock;

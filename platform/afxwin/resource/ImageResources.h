@@ -7,7 +7,8 @@
 
 namespace afxwin {
 
-// The image of resource `name` of `type` in `instance`; a null image when there is none.
-QImage LoadResourceImage(HINSTANCE instance, LPCSTR name, LPCSTR type);
+// The image of resource `name` of `type` in `instance`, in `form` where one is given (a bitmap's table holds it in the
+// form it draws with, converted once); a null image when there is none.
+QImage LoadResourceImage(HINSTANCE instance, LPCSTR name, LPCSTR type, QImage::Format form = QImage::Format_Invalid);
 
 } // namespace afxwin
