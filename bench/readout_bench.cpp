@@ -6,9 +6,9 @@
 // read out once unmeasured first, then measured in five runs taken in turns with the other sizes
 // (in random order), and the least read-out of them counts: the load of a shared machine only adds. Beside the
 // processor time, the process's instructions per entry, which that load does not move: the goal of a cost per entry
-// flat within 20 % is judged on them where they are counted (a processor counter, or callgrind where the machine has
-// none: valgrind --tool=callgrind ./readout_bench --benchmark_filter=ReadAll, which reads each size twice), on the
-// time where not. A second
+// flat within 20 % is judged on them where they are counted, on the time where not. A processor counter counts them
+// in the runs themselves; where the machine has none, the bench first runs itself again under
+// valgrind --tool=callgrind for the read-outs (two of each size, about a minute) and takes callgrind's counts. A second
 // figure reads five full sheets (520 entries: the most whole sheets of these entries within the 32,766 bytes a
 // working table may have) through the device session while every answer of the unit comes 5 ms late, and takes the
 // longest gap between the ticks of a 10 ms timer of the UI thread meanwhile (goal: no stall of the event loop above 50
@@ -39,6 +39,12 @@
 #include "win/TimeZones.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -46,7 +52,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -76,6 +84,9 @@ constexpr double kTurnAroundMs = 5;
 constexpr double kWorkGoal = 3.0;
 constexpr double kPerEntryTolerance = 0.2;
 constexpr int kRunsPerSize = 5;
+// One command, one to five full sheets, and the most a working table takes.
+constexpr std::int64_t kReadoutSizes[] = {1, kCommandsPerProgram, 2 * kCommandsPerProgram, 3 * kCommandsPerProgram,
+                                          4 * kCommandsPerProgram, kStallEntries, kMostEntries};
 constexpr int kReadoutsPerRun = 5;
 
 // Under valgrind the instructions are callgrind's count, which two read-outs of a size give as well as 25, and the
@@ -98,6 +109,9 @@ using BenchDoc = programviewtest::FixtureDoc;
 // in the count, for the report's table.
 std::string g_counterProblem;
 bool g_countsKernel = false;
+// The least instructions of each size's read-outs, counted by this bench run again under callgrind where the machine
+// has no processor counter; empty where they were counted in the runs themselves or not at all.
+std::map<int, double> g_callgrindCounts;
 
 void Require(bool condition, const char* what) {
     if (!condition)
@@ -297,9 +311,7 @@ void BM_ReadAllFromConnectedDevice(benchmark::State& state) {
         state.counters["instructions"] = instructions;
 }
 BENCHMARK(BM_ReadAllFromConnectedDevice)
-    ->Arg(1)
-    ->DenseRange(kCommandsPerProgram, kStallEntries, kCommandsPerProgram)
-    ->Arg(kMostEntries)
+    ->ArgsProduct({{std::begin(kReadoutSizes), std::end(kReadoutSizes)}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(ReadoutsPerRun())
     ->Repetitions(RunsPerSize());
@@ -362,7 +374,9 @@ BENCHMARK(BM_ReadoutEventLoopStall)->Unit(benchmark::kMillisecond)->Iterations(3
 // the one-entry read-out against those of the 104-entry one, each beside its goal.
 class ReadoutReporter : public benchmark::ConsoleReporter {
 public:
-    ReadoutReporter() : ConsoleReporter(OO_Tabular) {}
+    // `whyNotCounted`: why the run under callgrind could not count the instructions, where one was tried.
+    explicit ReadoutReporter(std::string whyNotCounted)
+        : ConsoleReporter(OO_Tabular), m_whyNotCounted(std::move(whyNotCounted)) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
@@ -391,7 +405,11 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
-        const bool counted = g_counterProblem.empty();
+        const bool byCallgrind = !g_callgrindCounts.empty();
+        for (const auto& [entries, instructions] : g_callgrindCounts)
+            if (const auto row = m_rows.find(entries); row != m_rows.end())
+                row->second.instructions = instructions;
+        const bool counted = g_counterProblem.empty() || byCallgrind;
         const bool valgrind = bench::BenchInstructionCounter::UnderValgrind();
         out << "\n   the least of " << RunsPerSize() * ReadoutsPerRun()
             << " read-outs per size; per entry: above the one-entry read-out, against " << kCommandsPerProgram
@@ -399,13 +417,16 @@ public:
             << (counted ? "instructions" : "work's time") << "\n";
         if (valgrind)
             out << "   under valgrind: the times are valgrind's, not the program's; the instructions are callgrind's\n";
+        else if (byCallgrind)
+            out << "   instructions: counted by this bench run again under callgrind, the processor having no counter "
+                   "here\n";
         else if (!counted)
             out << "   instructions: " << g_counterProblem
-                << "; the work's figures stand alone (valgrind --tool=callgrind counts them)\n";
+                << (m_whyNotCounted.empty() ? "" : "; " + m_whyNotCounted) << "; the work's figures stand alone\n";
         out << "   entries  work ms  link floor ms  work/floor (goal <= " << kWorkGoal
             << ")  pause share  work us/entry  against      instructions/entry ("
             << (!counted         ? "none"
-                : valgrind       ? "user, callgrind"
+                : valgrind || byCallgrind ? "user, callgrind"
                 : g_countsKernel ? "user and kernel"
                                  : "user")
             << ")  against\n";
@@ -453,7 +474,68 @@ private:
     }
 
     std::map<int, Row> m_rows;
+    std::string m_whyNotCounted;
 };
+
+// The read-outs' size in a run's name ("BM_ReadAllFromConnectedDevice/104/iterations:2/repeats:1"), 0 for another.
+int ReadoutSize(const QString& runName) {
+    const QStringList parts = runName.split('/');
+    return parts.size() > 1 && parts[0] == "BM_ReadAllFromConnectedDevice" ? parts[1].toInt() : 0;
+}
+
+// Runs this bench again under valgrind --tool=callgrind for the read-outs that `filter` selects, in a folder of its
+// own for callgrind's files, and keeps the least count of each size; says why where it could not.
+std::string CountUnderCallgrind(const std::string& filter) {
+    const QString valgrind = QStandardPaths::findExecutable("valgrind");
+    if (valgrind.isEmpty())
+        return "valgrind, which counts them here, is not installed";
+    QTemporaryDir folder;
+    const QString counts = folder.filePath("counts.json");
+    QProcess child;
+    child.setWorkingDirectory(folder.path());
+    child.setStandardOutputFile(QProcess::nullDevice());
+    child.setStandardErrorFile(QProcess::nullDevice());
+    std::fprintf(stdout, "counting the read-outs' instructions under callgrind first (about a minute)\n");
+    std::fflush(stdout);
+    child.start(valgrind, {"--tool=callgrind", QCoreApplication::applicationFilePath(),
+                           QString::fromStdString("--benchmark_filter=" + filter), "--benchmark_out=" + counts,
+                           "--benchmark_out_format=json"});
+    constexpr int kChildDeadlineMs = 20 * 60 * 1000;
+    if (!child.waitForFinished(kChildDeadlineMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+        child.kill();
+        return "the run under callgrind did not end well";
+    }
+    QFile file(counts);
+    if (!file.open(QIODevice::ReadOnly))
+        return "the run under callgrind wrote no figures";
+    for (const QJsonValue run : QJsonDocument::fromJson(file.readAll())["benchmarks"].toArray()) {
+        const int size = ReadoutSize(run["run_name"].toString());
+        if (size == 0 || run["error_occurred"].toBool() || !run["instructions"].isDouble())
+            continue;
+        const double counted = run["instructions"].toDouble();
+        const auto [known, added] = g_callgrindCounts.emplace(size, counted);
+        if (!added)
+            known->second = std::min(known->second, counted);
+    }
+    return g_callgrindCounts.empty() ? "the run under callgrind counted none" : "";
+}
+
+// Whether the read-outs' instructions are to be counted under callgrind before the runs: the machine has no processor
+// counter, the bench does not run under valgrind already, and the filter selects read-outs.
+bool CountsUnderCallgrind(const std::string& filter) {
+    if (bench::BenchInstructionCounter::UnderValgrind())
+        return false;
+    bench::BenchInstructionCounter probe;
+    const bool counts = probe.Start();
+    probe.Stop();
+    if (counts || filter[0] == '-')
+        return false;
+    const std::regex selected(filter);
+    for (int size : kReadoutSizes)
+        if (std::regex_search("BM_ReadAllFromConnectedDevice/" + std::to_string(size), selected))
+            return true;
+    return false;
+}
 
 } // namespace
 
@@ -470,7 +552,13 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&count, arguments.data());
     if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
         return 1;
-    ReadoutReporter reporter;
+    std::string filter = benchmark::GetBenchmarkFilter();
+    if (filter.empty() || filter == "all" || filter == ".")
+        filter = "ReadAll";
+    std::string whyNotCounted;
+    if (CountsUnderCallgrind(filter))
+        whyNotCounted = CountUnderCallgrind(filter);
+    ReadoutReporter reporter(whyNotCounted);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
