@@ -11,6 +11,7 @@ struct CVARDOBackupWriter::Copy {
     std::string target;
     std::vector<std::string> pieces;
     CString failure;
+    std::shared_ptr<std::atomic<bool>> failed;
 };
 
 CVARDOBackupWriter::~CVARDOBackupWriter() {
@@ -25,10 +26,13 @@ bool CVARDOBackupWriter::Write(const CString& path, std::vector<std::string> pie
         return false;
     if (m_thread != nullptr)
         ::CloseHandle(m_thread);
-    auto copy = std::make_unique<Copy>(Copy{win::Cp1252ToUtf8(path.GetString()), std::move(pieces), failure});
+    m_failed->store(false);
+    auto copy =
+        std::make_unique<Copy>(Copy{win::Cp1252ToUtf8(path.GetString()), std::move(pieces), failure, m_failed});
     m_thread = ::CreateThread(nullptr, 0, &CVARDOBackupWriter::Run, copy.get(), 0, nullptr);
     if (m_thread == nullptr) {
         vardo::LogFailure(failure);
+        m_failed->store(true);
         return false;
     }
     copy.release(); // the thread's now
@@ -40,8 +44,10 @@ DWORD CVARDOBackupWriter::Run(LPVOID parameter) {
     win::FileReplacement file(copy->target, win::ReplaceMode::OwnerOnly);
     for (const std::string& piece : copy->pieces)
         file.Write(piece);
-    if (!file.Commit())
+    const bool written = file.Commit();
+    if (!written)
         vardo::LogFailure(copy->failure);
+    copy->failed->store(!written);
     return 0;
 }
 

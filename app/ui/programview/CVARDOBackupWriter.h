@@ -8,6 +8,8 @@
 #include "afx/CString.h"
 #include "win/WinTypes.h"
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,10 +32,14 @@ public:
     bool IsWriting();
     // True once no copy is under way, after at most `milliseconds`.
     bool Wait(DWORD milliseconds);
+    // Whether the last copy did not reach the disk (false while it is under way).
+    bool LastCopyFailed() const { return m_failed->load(); }
 
 private:
     struct Copy;
     static DWORD Run(LPVOID parameter);
 
     HANDLE m_thread = nullptr;
+    // Shared with the copy's thread, which may outlive the writer.
+    std::shared_ptr<std::atomic<bool>> m_failed = std::make_shared<std::atomic<bool>>(false);
 };

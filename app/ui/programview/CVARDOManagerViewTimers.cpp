@@ -166,7 +166,9 @@ CString CVARDOManagerView::GetBackupFolder() {
 bool CVARDOManagerView::IsBackupCurrent() {
     const CVARDOManagerDoc* document = GetManagerDocument();
     const void* workspace = document != nullptr ? document->GetWorkSpace() : nullptr;
-    return m_backupActivity == IVARDOApplication::GetActivityCount() && workspace == m_pBackupWorkSpace;
+    // A copy that did not reach the disk is made again at the next tick, changed or not.
+    return m_backupActivity == IVARDOApplication::GetActivityCount() && workspace == m_pBackupWorkSpace &&
+           !m_backupWriter.LastCopyFailed();
 }
 
 void CVARDOManagerView::SaveBackup() {
@@ -200,6 +202,7 @@ void CVARDOManagerView::WriteBackupCopies(bool aside) {
         const std::string native(folder.GetString());
         if (!zuk::CFileUtility::existDirectory(native) && !zuk::CFileUtility::createDirectory(native)) {
             vardo::LogFailure("CVARDOManagerView::SaveBackup - Failed to create backup directory: " + folder);
+            m_backupActivity.reset();
             return;
         }
         CVARDOManagerDoc* document = GetManagerDocument();
@@ -207,12 +210,10 @@ void CVARDOManagerView::WriteBackupCopies(bool aside) {
             document->GetWorkSpace() != nullptr) {
             const CString path = WorkspaceCopyPath(folder);
             // A copy that the disk still holds up after the wait is left whole: this one fails.
-            if (!written) {
+            if (!written || (!aside && !document->SaveAllInFile(path))) {
                 vardo::LogFailure(WorkspaceCopyFailure(path));
-            } else if (!aside) {
-                if (!document->SaveAllInFile(path))
-                    vardo::LogFailure(WorkspaceCopyFailure(path));
-            } else {
+                m_backupActivity.reset();
+            } else if (aside) {
                 m_pBackupCopy =
                     std::make_unique<CVARDOBackupSnapshot>(*document->GetWorkSpace(), document->GetAppInfo());
                 m_strBackupCopyPath = path;
@@ -227,8 +228,10 @@ void CVARDOManagerView::WriteBackupCopies(bool aside) {
             m_pPrograms->GetProgramCount() > 0) {
             const CString path =
                 JoinedPath(folder, vardo::ProfileText(kTimerSettings, "SaveBackupProgramsFile", "ProgramsBackup.QVT"));
-            if (!m_pPrograms->SaveToFile(path))
+            if (!m_pPrograms->SaveToFile(path)) {
                 vardo::LogFailure("CVARDOManagerView::SaveBackup - Failed to save current programs in file: " + path);
+                m_backupActivity.reset();
+            }
         }
     });
 }
@@ -251,9 +254,10 @@ void CVARDOManagerView::ContinueBackupCopy() {
     const CString failure = WorkspaceCopyFailure(m_strBackupCopyPath);
     if (step == Step::Changed)
         m_backupActivity.reset(); // the next tick makes the copy of the workspace as it is then
-    else if (step == Step::Failed)
+    else if (step == Step::Failed) {
         vardo::LogFailure(failure);
-    else if (!m_backupWriter.Write(m_strBackupCopyPath, copy->TakePieces(), failure))
+        m_backupActivity.reset();
+    } else if (!m_backupWriter.Write(m_strBackupCopyPath, copy->TakePieces(), failure))
         m_backupActivity.reset(); // not written: the next tick tries again
 }
 

@@ -110,8 +110,9 @@ TEST_F(BackupCopy, ProjectsChangedWhileItIsMadeDropItAndTheNextTickCopiesTheWork
 }
 
 // No permission, a full disk, a failed rename: the old copy stays whole, no temporary file is
-// left, the failure is logged; once the disk takes it, the next change is copied whole.
-TEST_F(BackupCopy, AFaultOfTheDiskKeepsTheOldCopyWholeAndTheNextChangeIsCopied) {
+// left, the failure is logged and the copy is still owed; once the disk takes it, the next tick
+// copies the workspace whole, though nothing changed since.
+TEST_F(BackupCopy, AFaultOfTheDiskKeepsTheOldCopyWholeAndTheNextTickCopiesItAgain) {
     const struct {
         win::ReplaceStep step;
         int error;
@@ -124,21 +125,41 @@ TEST_F(BackupCopy, AFaultOfTheDiskKeepsTheOldCopyWholeAndTheNextChangeIsCopied) 
         win::InjectReplaceFault(fault.step, fault.error);
         apptest::LogCapture log;
         view->StartSaveBackupTimer();
+        // The first copy made and its write ended.
+        bool made = false;
         ASSERT_TRUE(afxwin::testing::RunUntil(
             [&] {
-                return !view->IsBackupUnderWay() && view->IsBackupCurrent() &&
-                       log.Lines().find("Failed to save current workspace in file: " + CopyPath()) != std::string::npos;
+                made = made || view->IsBackupUnderWay();
+                return made && !view->IsBackupUnderWay();
             },
             10000));
         view->StopSaveBackupTimer();
+        ASSERT_TRUE(afxwin::testing::RunUntil([&] { return !view->IsBackupUnderWay(); }, 10000));
+        EXPECT_NE(log.Lines().find("Failed to save current workspace in file: " + CopyPath()), std::string::npos);
+        EXPECT_FALSE(view->IsBackupCurrent()) << "a copy that failed counts as made";
         EXPECT_EQ(Content(CopyPath()), "old copy");
         EXPECT_TRUE(OthersIn(Folder(), "WorkspaceBackup.TBQ").empty());
         win::InjectReplaceFault(fault.step, 0);
-        app.SetLastTickToZero();
         view->StartSaveBackupTimer();
         EXPECT_TRUE(CopyIs(DocumentText()));
         view->StopSaveBackupTimer();
+        EXPECT_TRUE(view->IsBackupCurrent());
     }
+}
+
+// A backup folder that cannot be made (a file stands at its place): the failure is logged and the
+// copy is owed; once the folder can be made, the next tick writes it, though nothing changed since.
+TEST_F(BackupCopy, AFolderThatCannotBeMadeIsTriedAgainAtTheNextTick) {
+    WriteContent(Folder(), "a file where the folder goes");
+    app.SetLastTickToZero();
+    apptest::LogCapture log;
+    view->SaveBackup();
+    EXPECT_NE(log.Lines().find("Failed to create backup directory: " + Folder()), std::string::npos);
+    EXPECT_FALSE(view->IsBackupCurrent());
+    std::filesystem::remove(Folder());
+    view->StartSaveBackupTimer();
+    EXPECT_TRUE(CopyIs(DocumentText()));
+    view->StopSaveBackupTimer();
 }
 
 // A process killed while its writer writes the copy leaves the old copy whole; what it began
