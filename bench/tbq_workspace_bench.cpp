@@ -11,9 +11,12 @@
 //
 // The open and its floor are measured alike, so that their ratio is the window's cost alone:
 // both run in turns in the same process, each from the same state (no workspace in the window,
-// the memory of the run before freed, the file in the cache), the same number of times, and the
-// least processor time of the runs counts for each (the machine's other load only ever adds to
-// it), once the program's start is over (its splash picture gone). The window's figure ends when
+// the memory of the run before freed, the file in the cache), the same number of times, once the
+// program's start is over (its splash picture gone). The table shows the least processor time of
+// the runs for each (the machine's other load only ever adds to it), and as their ratio the median
+// of the turns' own ratios, each open against the floor read right after it: a shared machine has
+// spells of seconds in which the whole process runs up to 1.8 times slower, and the least open and
+// the least floor may come from different spells, while an open and the read after it share one. The window's figure ends when
 // the window has painted what the open left invalid, as the event loop paints it. The program
 // has a runtime folder of its own, so that its named objects never meet those of another program
 // of the desktop (which would take it for a second instance).
@@ -294,35 +297,34 @@ public:
         ConsoleReporter::Finalize();
         std::ostream& out = GetOutputStream();
         out << "\n   processor time of every thread, the least of " << TurnsAt(kSizes[0]) << ", " << TurnsAt(kSizes[1])
-            << " and " << TurnsAt(kSizes[2]) << " runs by size\n";
+            << " and " << TurnsAt(kSizes[2])
+            << " runs by size; open/floor: the median of the turns' ratios, each open against the floor read after it\n";
         out << "   file_MB  open ms  floor ms  open/floor (goal <= " << kOpenGoal
             << ")  open ms/MB  floor ms/MB  growth open/floor (goal <= " << kGrowthGoal
             << ")  idle % core (goal <= " << kIdleGoalPercent << ")\n";
-        double previousOpen = std::nan("");
-        double previousFloor = std::nan("");
+        double previousRatio = std::nan("");
         for (const auto& [projects, row] : m_sizes) {
             const double open = Least(row, "BM_OpenInMainWindow") / row.megabytes;
             const double floor = Least(row, "BM_DocumentOpenAlone") / row.megabytes;
+            const double ratio = TurnsRatio(row, "BM_OpenInMainWindow");
             // How much faster than the floor the open's cost per MB grew from the size before.
-            const double growth = (open / previousOpen) / (floor / previousFloor);
+            const double growth = ratio / previousRatio;
             char line[260];
             std::snprintf(line, sizeof line, "%10.1f %8.1f %9.1f %9.2fx %-12s %10.2f %12.2f %8.2f %-22s %8.3f %s\n",
-                          row.megabytes, open * row.megabytes, floor * row.megabytes, open / floor,
-                          Verdict(open / floor <= kOpenGoal, open, floor), open, floor, growth,
+                          row.megabytes, open * row.megabytes, floor * row.megabytes, ratio,
+                          Verdict(ratio <= kOpenGoal, ratio, ratio), open, floor, growth,
                           Verdict(growth <= kGrowthGoal, growth, growth), row.idlePercent,
                           Verdict(row.idlePercent <= kIdleGoalPercent, row.idlePercent, row.idlePercent));
             out << line;
-            previousOpen = open;
-            previousFloor = floor;
+            previousRatio = ratio;
         }
         // What of the open's processor time the main thread spent, which the user waits for;
         // the rest is the toolkit's helper threads that fill and blend large areas of a paint.
         out << "   file_MB  open ms on the main thread  /floor\n";
         for (const auto& [projects, row] : m_sizes) {
             char line[120];
-            const double thread = Least(row, kMainThread);
-            std::snprintf(line, sizeof line, "%10.1f %26.1f %7.2fx\n", row.megabytes, thread,
-                          thread / Least(row, "BM_DocumentOpenAlone"));
+            std::snprintf(line, sizeof line, "%10.1f %26.1f %7.2fx\n", row.megabytes, Least(row, kMainThread),
+                          TurnsRatio(row, kMainThread));
             out << line;
         }
     }
@@ -340,7 +342,25 @@ private:
             return std::nan("");
         return *std::min_element(found->second.begin(), found->second.end());
     }
-    static const char* Verdict(bool met, double a, double b) {
+    // The median of the turns' ratios of `name`'s runs to the floor's, each run against the floor
+    // read right after it; not a number where the size has no such pairs.
+    static double TurnsRatio(const Size& row, const std::string& name) {
+        const auto runs = row.ms.find(name);
+        const auto floors = row.ms.find("BM_DocumentOpenAlone");
+        if (runs == row.ms.end() || floors == row.ms.end())
+            return std::nan("");
+        std::vector<double> ratios;
+        for (std::size_t turn = 0; turn < std::min(runs->second.size(), floors->second.size()); ++turn)
+            ratios.push_back(runs->second[turn] / floors->second[turn]);
+        if (ratios.empty())
+            return std::nan("");
+        const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
+        std::nth_element(ratios.begin(), middle, ratios.end());
+        if (ratios.size() % 2 != 0)
+            return *middle;
+        return (*middle + *std::max_element(ratios.begin(), middle)) / 2;
+    }
+        static const char* Verdict(bool met, double a, double b) {
         if (std::isnan(a) || std::isnan(b))
             return "-";
         return met ? "met" : "MISSED";
