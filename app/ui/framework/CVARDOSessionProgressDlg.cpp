@@ -27,6 +27,9 @@ void CVARDOSessionProgressDlg::Wait(CVARDODeviceSession& session, const CVARDODe
     const CVARDODeviceSession::Request* outerRequest = std::exchange(m_pRequest, &request);
     const bool outerAbandonable = std::exchange(m_bAbandonable, abandonable);
     Refresh();
+    // The windows are due when a wait begins: an exchange that ends meanwhile ends the loop
+    // before it would serve them.
+    AfxPeekAndPump();
     m_bContinueModal = TRUE;
     RunModalLoop(MLF_NOKICKIDLE);
     m_pSession = outerSession;

@@ -6,6 +6,9 @@
 #include "SessionProgressWatch.h"
 
 #include "win/Clock.h"
+#include "win/Synch.h"
+
+#include <QTimer>
 
 #include <chrono>
 #include <netinet/in.h>
@@ -65,6 +68,20 @@ TEST_F(DocumentSession, ASilentUnitKeepsTheWindowsAliveAndTheConnectEndsOnCancel
     doc.GetSession().Run([] { return S_OK; });
     EXPECT_FALSE(doc.m_pConnection);
     EXPECT_TRUE(ConnectTcpIp());
+}
+
+// The session hands an exchange to the progress window once a glance has passed since the
+// windows were last served; an exchange that ends just then must not end the wait before they are
+// served, else a run of exchanges each a little longer than the glance never lets them paint.
+TEST_F(DocumentSession, AWaitForAnExchangeThatHasJustEndedStillServesTheWindows) {
+    CVARDODeviceSession::Operation operation(doc.GetSession(), "Lesen", false);
+    CVARDODeviceSession::Request ended;
+    ended.done = CreateEvent(nullptr, TRUE, TRUE, nullptr);
+    ended.result = S_OK;
+    bool served = false;
+    QTimer::singleShot(0, [&served] { served = true; });
+    frame.m_pSessionProgress->Wait(doc.GetSession(), ended, false);
+    EXPECT_TRUE(served) << "the windows were not served";
 }
 
 // A document without its frame has no progress window to show: the session waits for the slow
