@@ -121,8 +121,7 @@ bool BenchInstructionCounter::OpenAll(bool kernel) {
 
 std::uint64_t BenchInstructionCounter::ReadCallgrindPart() {
     CALLGRIND_DUMP_STATS_AT("bench count");
-    const std::string part =
-        "callgrind.out." + std::to_string(getpid()) + "." + std::to_string(++g_callgrindParts);
+    const std::string part = "callgrind.out." + std::to_string(getpid()) + "." + std::to_string(++g_callgrindParts);
     std::ifstream file(part);
     std::uint64_t total = 0;
     bool found = false;

@@ -85,8 +85,13 @@ constexpr double kWorkGoal = 3.0;
 constexpr double kPerEntryTolerance = 0.2;
 constexpr int kRunsPerSize = 5;
 // One command, one to five full sheets, and the most a working table takes.
-constexpr std::int64_t kReadoutSizes[] = {1, kCommandsPerProgram, 2 * kCommandsPerProgram, 3 * kCommandsPerProgram,
-                                          4 * kCommandsPerProgram, kStallEntries, kMostEntries};
+constexpr std::int64_t kReadoutSizes[] = {1,
+                                          kCommandsPerProgram,
+                                          2 * kCommandsPerProgram,
+                                          3 * kCommandsPerProgram,
+                                          4 * kCommandsPerProgram,
+                                          kStallEntries,
+                                          kMostEntries};
 constexpr int kReadoutsPerRun = 5;
 
 // Under valgrind the instructions are callgrind's count, which two read-outs of a size give as well as 25, and the
@@ -421,14 +426,14 @@ public:
             out << "   instructions: counted by this bench run again under callgrind, the processor having no counter "
                    "here\n";
         else if (!counted)
-            out << "   instructions: " << g_counterProblem
-                << (m_whyNotCounted.empty() ? "" : "; " + m_whyNotCounted) << "; the work's figures stand alone\n";
+            out << "   instructions: " << g_counterProblem << (m_whyNotCounted.empty() ? "" : "; " + m_whyNotCounted)
+                << "; the work's figures stand alone\n";
         out << "   entries  work ms  link floor ms  work/floor (goal <= " << kWorkGoal
             << ")  pause share  work us/entry  against      instructions/entry ("
-            << (!counted         ? "none"
+            << (!counted                  ? "none"
                 : valgrind || byCallgrind ? "user, callgrind"
-                : g_countsKernel ? "user and kernel"
-                                 : "user")
+                : g_countsKernel          ? "user and kernel"
+                                          : "user")
             << ")  against\n";
         const double workReference = PerEntry(kCommandsPerProgram, &Row::work) * 1e3;
         const double countReference = PerEntry(kCommandsPerProgram, &Row::instructions);
@@ -437,12 +442,11 @@ public:
             const double eachCount = PerEntry(entries, &Row::instructions);
             const char* workVerdict = row.work / row.floor <= kWorkGoal ? "met" : "MISSED";
             char line[320];
-            std::snprintf(line, sizeof line,
-                          "%10d %8.1f %14.1f %9.2fx %-14s %10.0f %% %14.1f %8.2f %-6s %18.0f %8.2f %s\n", entries,
-                          row.work, row.floor, row.work / row.floor, valgrind ? "n/a" : workVerdict,
-                          row.pauseShare * 100, each, each / workReference,
-                          counted ? "-" : Verdict(each / workReference), eachCount, eachCount / countReference,
-                          counted ? Verdict(eachCount / countReference) : "n/a");
+            std::snprintf(
+                line, sizeof line, "%10d %8.1f %14.1f %9.2fx %-14s %10.0f %% %14.1f %8.2f %-6s %18.0f %8.2f %s\n",
+                entries, row.work, row.floor, row.work / row.floor, valgrind ? "n/a" : workVerdict,
+                row.pauseShare * 100, each, each / workReference, counted ? "-" : Verdict(each / workReference),
+                eachCount, eachCount / countReference, counted ? Verdict(eachCount / countReference) : "n/a");
             out << line;
         }
     }
@@ -501,7 +505,8 @@ std::string CountUnderCallgrind(const std::string& filter) {
                            QString::fromStdString("--benchmark_filter=" + filter), "--benchmark_out=" + counts,
                            "--benchmark_out_format=json"});
     constexpr int kChildDeadlineMs = 20 * 60 * 1000;
-    if (!child.waitForFinished(kChildDeadlineMs) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+    if (!child.waitForFinished(kChildDeadlineMs) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0) {
         child.kill();
         return "the run under callgrind did not end well";
     }

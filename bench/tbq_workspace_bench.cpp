@@ -16,10 +16,10 @@
 // the runs for each (the machine's other load only ever adds to it), and as their ratio the median
 // of the turns' own ratios, each open against the floor read right after it: a shared machine has
 // spells of seconds in which the whole process runs up to 1.8 times slower, and the least open and
-// the least floor may come from different spells, while an open and the read after it share one. The window's figure ends when
-// the window has painted what the open left invalid, as the event loop paints it. The program
-// has a runtime folder of its own, so that its named objects never meet those of another program
-// of the desktop (which would take it for a second instance).
+// the least floor may come from different spells, while an open and the read after it share one. The window's figure
+// ends when the window has painted what the open left invalid, as the event loop paints it. The program has a runtime
+// folder of its own, so that its named objects never meet those of another program of the desktop (which would take it
+// for a second instance).
 #include "BenchClocks.h"
 #include "ProgramBenchApp.h"
 #include "BenchWorkspace.h"
@@ -298,7 +298,8 @@ public:
         std::ostream& out = GetOutputStream();
         out << "\n   processor time of every thread, the least of " << TurnsAt(kSizes[0]) << ", " << TurnsAt(kSizes[1])
             << " and " << TurnsAt(kSizes[2])
-            << " runs by size; open/floor: the median of the turns' ratios, each open against the floor read after it\n";
+            << " runs by size; open/floor: the median of the turns' ratios, each open against the floor read after "
+               "it\n";
         out << "   file_MB  open ms  floor ms  open/floor (goal <= " << kOpenGoal
             << ")  open ms/MB  floor ms/MB  growth open/floor (goal <= " << kGrowthGoal
             << ")  idle % core (goal <= " << kIdleGoalPercent << ")\n";
@@ -360,7 +361,7 @@ private:
             return *middle;
         return (*middle + *std::max_element(ratios.begin(), middle)) / 2;
     }
-        static const char* Verdict(bool met, double a, double b) {
+    static const char* Verdict(bool met, double a, double b) {
         if (std::isnan(a) || std::isnan(b))
             return "-";
         return met ? "met" : "MISSED";

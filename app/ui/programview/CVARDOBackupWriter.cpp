@@ -27,8 +27,7 @@ bool CVARDOBackupWriter::Write(const CString& path, std::vector<std::string> pie
     if (m_thread != nullptr)
         ::CloseHandle(m_thread);
     m_failed->store(false);
-    auto copy =
-        std::make_unique<Copy>(Copy{win::Cp1252ToUtf8(path.GetString()), std::move(pieces), failure, m_failed});
+    auto copy = std::make_unique<Copy>(Copy{win::Cp1252ToUtf8(path.GetString()), std::move(pieces), failure, m_failed});
     m_thread = ::CreateThread(nullptr, 0, &CVARDOBackupWriter::Run, copy.get(), 0, nullptr);
     if (m_thread == nullptr) {
         vardo::LogFailure(failure);

@@ -10,7 +10,7 @@ DecodedImageCache& DecodedImageCache::Instance() {
 }
 
 QImage DecodedImageCache::Image(HMODULE module, HRSRC resource, QImage::Format form,
-                                 const std::function<QImage()>& decode) {
+                                const std::function<QImage()>& decode) {
     if (module == nullptr)
         module = GetModuleHandle(nullptr);
     const std::uint64_t serial = win::ResourceTableSerial(module);
