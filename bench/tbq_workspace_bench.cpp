@@ -16,11 +16,12 @@
 // the runs for each (the machine's other load only ever adds to it), and as their ratio the median
 // of the turns' own ratios, each open against the floor read right after it: a shared machine has
 // spells of seconds in which the whole process runs up to 1.8 times slower, and the least open and
-// the least floor may come from different spells, while an open and the read after it share one. The window's figure
-// ends when the window has painted what the open left invalid, as the event loop paints it. The program has a runtime
-// folder of its own, so that its named objects never meet those of another program of the desktop (which would take it
-// for a second instance).
+// the least floor may come from different spells, while an open and the read after it share one.
+// The window's figure ends when the window has painted what the open left invalid, as the event
+// loop paints it. The program has a runtime folder of its own, so that its named objects never
+// meet those of another program of the desktop (which would take it for a second instance).
 #include "BenchClocks.h"
+#include "BenchStatistics.h"
 #include "ProgramBenchApp.h"
 #include "BenchWorkspace.h"
 
@@ -353,13 +354,7 @@ private:
         std::vector<double> ratios;
         for (std::size_t turn = 0; turn < std::min(runs->second.size(), floors->second.size()); ++turn)
             ratios.push_back(runs->second[turn] / floors->second[turn]);
-        if (ratios.empty())
-            return std::nan("");
-        const auto middle = ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2);
-        std::nth_element(ratios.begin(), middle, ratios.end());
-        if (ratios.size() % 2 != 0)
-            return *middle;
-        return (*middle + *std::max_element(ratios.begin(), middle)) / 2;
+        return bench::Median(std::move(ratios));
     }
     static const char* Verdict(bool met, double a, double b) {
         if (std::isnan(a) || std::isnan(b))

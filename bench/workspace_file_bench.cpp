@@ -10,6 +10,7 @@
 // table takes the medians: this machine's speed, and its disk's flush, drift over the seconds
 // that these runs take, and taken in turns a case and its floor see the same machine.
 // `--benchmark_filter=/10/` keeps to the smallest size.
+#include "BenchStatistics.h"
 #include "BenchWorkspace.h"
 
 #include "app/core/CVARDOManagerAppCore.h"
@@ -205,12 +206,7 @@ private:
         // The median of a case's runs; NaN when it did not run.
         double Median(const std::string& name) const {
             const auto found = msPerMegabyte.find(name);
-            if (found == msPerMegabyte.end() || found->second.empty())
-                return std::nan("");
-            std::vector<double> runs = found->second;
-            std::sort(runs.begin(), runs.end());
-            const std::size_t half = runs.size() / 2;
-            return runs.size() % 2 == 1 ? runs[half] : (runs[half - 1] + runs[half]) / 2;
+            return found == msPerMegabyte.end() ? std::nan("") : bench::Median(found->second);
         }
         std::size_t Runs() const {
             std::size_t most = 0;
