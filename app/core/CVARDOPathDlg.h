@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 
 class CWnd;
 struct BROWSEINFO;
@@ -22,7 +23,8 @@ public:
     // The path buffer with its terminating zero.
     static constexpr std::size_t kPathSize = 260;
 
-    // The texts are the caller's and must outlive the dialog; each may be null.
+    // The dialog keeps its own copies of the texts (a caller's texts may be gone before it shows);
+    // each may be null.
     CVARDOPathDlg(const char* caption, const char* title, const char* initialFolder, CWnd* parent);
     virtual ~CVARDOPathDlg();
     // 1 when the user confirmed a path that exists or was created; -1 otherwise.
@@ -60,9 +62,9 @@ private:
     HWND EditBox() const;
     void EnableOk(bool enable) const;
 
-    const char* m_caption;
-    const char* m_title;
-    const char* m_initialFolder;
+    std::optional<CString> m_caption;
+    std::optional<CString> m_title;
+    std::optional<CString> m_initialFolder;
     char m_path[kPathSize] = {};
     char m_displayName[kPathSize] = {};
     std::unique_ptr<BROWSEINFO> m_browseInfo;

@@ -47,6 +47,11 @@ CWnd* SafeOwner(CWnd* parent) {
     return owner != nullptr ? owner : parent;
 }
 
+// A copy of a text the caller may let go; none for none.
+std::optional<CString> Kept(const char* text) {
+    return text != nullptr ? std::optional<CString>(text) : std::nullopt;
+}
+
 // A folder the browser names is absolute; an item without a file-system path (none here) is not.
 bool IsFileSystemPath(const char* path) {
     return path[0] == '/';
@@ -55,10 +60,11 @@ bool IsFileSystemPath(const char* path) {
 } // namespace
 
 CVARDOPathDlg::CVARDOPathDlg(const char* caption, const char* title, const char* initialFolder, CWnd* parent)
-    : m_caption(caption), m_title(title), m_initialFolder(initialFolder), m_browseInfo(std::make_unique<BROWSEINFO>()),
-      m_pOwner(SafeOwner(parent)), m_sub(std::make_unique<CVARDOPathDlgSub>(this)) {
+    : m_caption(Kept(caption)), m_title(Kept(title)), m_initialFolder(Kept(initialFolder)),
+      m_browseInfo(std::make_unique<BROWSEINFO>()), m_pOwner(SafeOwner(parent)),
+      m_sub(std::make_unique<CVARDOPathDlgSub>(this)) {
     m_browseInfo->hwndOwner = m_pOwner != nullptr ? m_pOwner->GetSafeHwnd() : nullptr;
-    m_browseInfo->lpszTitle = m_title;
+    m_browseInfo->lpszTitle = m_title ? m_title->GetString() : nullptr;
     m_browseInfo->ulFlags = BIF_RETURNONLYFSDIRS | BIF_STATUSTEXT;
 }
 
@@ -102,8 +108,8 @@ int CVARDOPathDlg::BrowseCallbackProc(HWND hwnd, UINT message, LPARAM lParam, LP
 void CVARDOPathDlg::OnInitialized(HWND dialog) {
     m_hDialog = dialog;
     m_sub->SubclassWindow(dialog);
-    if (m_caption != nullptr)
-        m_sub->SetWindowText(m_caption);
+    if (m_caption)
+        m_sub->SetWindowText(*m_caption);
     ::ShowWindow(::GetDlgItem(dialog, IDC_BROWSE_STATUS), SW_HIDE);
     CRect tree;
     ::GetWindowRect(::GetDlgItem(dialog, IDC_BROWSE_TREE), &tree);
@@ -115,8 +121,8 @@ void CVARDOPathDlg::OnInitialized(HWND dialog) {
     ::ShowWindow(edit, SW_SHOW);
     ::SendMessage(edit, WM_SETFONT, ::SendMessage(dialog, WM_GETFONT, 0, 0), TRUE);
     char folder[kPathSize] = {};
-    if (m_initialFolder != nullptr)
-        std::snprintf(folder, sizeof folder, "%s", m_initialFolder);
+    if (m_initialFolder)
+        std::snprintf(folder, sizeof folder, "%s", m_initialFolder->GetString());
     else
         GetCurrentDirectory(sizeof folder, folder);
     ::SendMessage(dialog, BFFM_SETSELECTION, TRUE, reinterpret_cast<LPARAM>(folder));

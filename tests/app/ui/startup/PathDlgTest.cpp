@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -72,6 +73,29 @@ TEST_F(PathDlgTest, TheFolderChoiceCreatesAMissingThreeLevelChainAfterOneYes) {
     EXPECT_EQ(dialog.DoModal(), 1);
     EXPECT_EQ(dialog.GetPath(), CString(chain.c_str()));
     EXPECT_TRUE(IsFolder(chain));
+}
+
+// The program passes texts it loads for the call, gone before the browser shows: the browser
+// still shows them.
+TEST_F(PathDlgTest, TheBrowserShowsItsCaptionAndTitleWhenTheCallersTextsAreGone) {
+    auto text = [](const char* value) { return std::make_unique<std::string>(value); };
+    auto caption = text("Verzeichnisauswahl");
+    auto title = text("Bitte w\xE4hlen Sie ein Verzeichnis");
+    auto start = text(folder.Path().c_str());
+    CVARDOPathDlg dialog(caption->c_str(), title->c_str(), start->c_str(), nullptr);
+    caption.reset();
+    title.reset();
+    start.reset();
+    ModalResponder responder;
+    responder.ExpectDriven(ModalKind::FolderDialog, [&](HWND browser) {
+        EXPECT_EQ(uitest::TextOf(browser), "Verzeichnisauswahl");
+        EXPECT_EQ(uitest::TextOf(uitest::Item(browser, IDC_BROWSE_TITLE)), "Bitte w\xE4hlen Sie ein Verzeichnis");
+        const HWND edit = uitest::Item(browser, IDC_VARDO_PATH_EDIT);
+        EXPECT_EQ(uitest::TextOf(edit), CString(folder.Path().c_str()));
+        ::SetFocus(edit);
+        uitest::Press(Qt::Key_Escape, edit);
+    });
+    EXPECT_EQ(dialog.DoModal(), -1);
 }
 
 TEST_F(PathDlgTest, AfterNoTheChoiceStaysOpenWithTheFocusInItsPathBoxAndEscCancelsIt) {
