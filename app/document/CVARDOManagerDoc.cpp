@@ -227,6 +227,12 @@ BOOL CVARDOManagerDoc::AskForUserName() {
     return TRUE;
 }
 
+void CVARDOManagerDoc::SetModifiedFlag(BOOL bModified) {
+    if (bModified)
+        ++m_changeCount;
+    COleServerDoc::SetModifiedFlag(bModified);
+}
+
 BOOL CVARDOManagerDoc::OnNewDocument() {
     if (m_pApp == nullptr)
         return TRUE;

@@ -86,6 +86,9 @@ public:
     // the user name. Later calls after a success return TRUE at once.
     virtual BOOL Initialize();
     BOOL OnNewDocument() override;
+    // Each change is counted, so that what copies the document (the backup) knows it changed since.
+    void SetModifiedFlag(BOOL bModified = TRUE) override;
+    unsigned long GetChangeCount() const { return m_changeCount; }
     // Only keeps the path; the program view opens it on its first update.
     BOOL OnOpenDocument(LPCSTR lpszPathName) override;
     // The workspace file to open at start-up; empty when there is none.
@@ -270,6 +273,7 @@ protected:
     CString m_strLastIpAddress;
     CString m_strLastIpPort;
     CString m_strLastPassword;
+    unsigned long m_changeCount = 0;
     CString m_strPathToOpen;
     // One code byte per device unit, and the names in the same order.
     zuk::DString m_strUnitCodes;

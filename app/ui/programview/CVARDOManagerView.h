@@ -256,10 +256,12 @@ public:
 
     // The handle of the backup timer (0 while it does not run).
     UINT_PTR m_nBackupTimer = 0;
-    // What the last backup copy was written after: the application's activity count and the
-    // workspace it held. The timer's next copy is written only when one of them moved, so that
-    // the program at rest writes nothing (empty until a first copy).
+    // What the last backup copy was written after: the application's activity count, the
+    // document's change count and the workspace it held. The timer's next copy is written only
+    // when one of them moved, so that the program at rest writes nothing (empty until a first
+    // copy); an edit counts while no input is counted (the input hooks run only while connected).
     std::optional<unsigned long> m_backupActivity;
+    unsigned long m_backupChanges = 0;
     const void* m_pBackupWorkSpace = nullptr;
     // The timer's workspace copy being made, and the file it goes to.
     std::unique_ptr<CVARDOBackupSnapshot> m_pBackupCopy;

@@ -166,9 +166,10 @@ CString CVARDOManagerView::GetBackupFolder() {
 bool CVARDOManagerView::IsBackupCurrent() {
     const CVARDOManagerDoc* document = GetManagerDocument();
     const void* workspace = document != nullptr ? document->GetWorkSpace() : nullptr;
+    const unsigned long changes = document != nullptr ? document->GetChangeCount() : 0;
     // A copy that did not reach the disk is made again at the next tick, changed or not.
-    return m_backupActivity == IVARDOApplication::GetActivityCount() && workspace == m_pBackupWorkSpace &&
-           !m_backupWriter.LastCopyFailed();
+    return m_backupActivity == IVARDOApplication::GetActivityCount() && changes == m_backupChanges &&
+           workspace == m_pBackupWorkSpace && !m_backupWriter.LastCopyFailed();
 }
 
 void CVARDOManagerView::SaveBackup() {
@@ -196,8 +197,10 @@ void CVARDOManagerView::WriteBackupCopies(bool aside) {
         CancelBackupCopy();
         const bool written = m_backupWriter.Wait(CVARDOBackupWriter::kEndWaitMs);
         // Taken before the copy: what happens while it is made goes into the next one.
+        CVARDOManagerDoc* document = GetManagerDocument();
         m_backupActivity = IVARDOApplication::GetActivityCount();
-        m_pBackupWorkSpace = GetManagerDocument() != nullptr ? GetManagerDocument()->GetWorkSpace() : nullptr;
+        m_backupChanges = document != nullptr ? document->GetChangeCount() : 0;
+        m_pBackupWorkSpace = document != nullptr ? document->GetWorkSpace() : nullptr;
         const CString folder = vardo::ProfileText(kTimerSettings, "SaveBackupDirectory", GetBackupFolder());
         const std::string native(folder.GetString());
         if (!zuk::CFileUtility::existDirectory(native) && !zuk::CFileUtility::createDirectory(native)) {
@@ -205,7 +208,6 @@ void CVARDOManagerView::WriteBackupCopies(bool aside) {
             m_backupActivity.reset();
             return;
         }
-        CVARDOManagerDoc* document = GetManagerDocument();
         if (vardo::ProfileInt(kTimerSettings, "SaveWorkspaceBackupCopy", 1) != 0 && document != nullptr &&
             document->GetWorkSpace() != nullptr) {
             const CString path = WorkspaceCopyPath(folder);

@@ -5,6 +5,8 @@
 
 #include "AppTestSupport.h"
 #include "afxwin/testing/WindowTesting.h"
+#include "app/model/CVARDOProject.h"
+#include "app/model/CVARDOWorkSpace.h"
 #include "app/ui/shell/CVARDOManagerApp.h"
 #include "app/ui/Resource.h"
 #include "com/CComVariant.h"
@@ -15,6 +17,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -246,6 +249,11 @@ protected:
         return ::stat(path.c_str(), &status) == 0 && (status.st_mode & 0777) == 0600;
     }
     std::string DefaultFolder() const { return data.Path("Ostrel-I/tbq/backup"); }
+    // True once `minutes` of the program's clock have passed since it was asked.
+    static std::function<bool()> MinutesLater(int minutes) {
+        const DWORD start = ::GetTickCount();
+        return [start, minutes] { return ::GetTickCount() - start > static_cast<DWORD>(minutes) * 60000u; };
+    }
 
     apptest::TempFolder data{"backup-data"};
     apptest::TempFolder chosen{"backup-chosen"};
@@ -315,21 +323,43 @@ TEST_F(Backup, TheTimerWritesTheCopiesAgainOnlyAfterInputOrAnOperation) {
     std::ifstream copy(workspace, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(copy), std::istreambuf_iterator<char>()), written);
     std::filesystem::remove(programs);
-    const auto minutesLater = [](int minutes) {
-        const DWORD start = ::GetTickCount();
-        return [start, minutes] { return ::GetTickCount() - start > static_cast<DWORD>(minutes) * 60000u; };
-    };
-    afxwin::testing::RunUntil(minutesLater(3), 5000);
+    afxwin::testing::RunUntil(MinutesLater(3), 5000);
     EXPECT_FALSE(std::filesystem::exists(programs)) << "a copy was written at rest";
     QTest::keyClick(afxwin::testing::ClientWidgetOf(view->GetSafeHwnd()), Qt::Key_Shift);
     EXPECT_TRUE(afxwin::testing::RunUntil([&] { return std::filesystem::exists(programs); }, 5000))
         << "a key did not make the next tick write the copies";
     std::filesystem::remove(programs);
-    afxwin::testing::RunUntil(minutesLater(2), 5000);
+    afxwin::testing::RunUntil(MinutesLater(2), 5000);
     EXPECT_FALSE(std::filesystem::exists(programs));
     app.SetLastTickToZero(); // as a long operation does while it pumps the windows' messages
     EXPECT_TRUE(afxwin::testing::RunUntil([&] { return std::filesystem::exists(programs); }, 5000));
     app.TerminatedIdleTracker();
+}
+
+// Disconnected, no input hooks count the user's keys: an edit of the document still makes the
+// next tick write the copies, and the program at rest writes none.
+TEST_F(Backup, AnEditMakesTheNextTickWriteTheCopiesWithoutTheInputHooks) {
+    win::Clock::SetScale(500.0);
+    const std::string programs = DefaultFolder() + "/ProgramsBackup.QVT";
+    const std::string workspace = DefaultFolder() + "/WorkspaceBackup.TBQ";
+    view->StartSaveBackupTimer();
+    ASSERT_TRUE(afxwin::testing::RunUntil(
+        [&] { return std::filesystem::exists(workspace) && !view->IsBackupUnderWay(); }, 5000));
+    std::filesystem::remove(programs);
+    afxwin::testing::RunUntil(MinutesLater(2), 5000);
+    EXPECT_FALSE(std::filesystem::exists(programs)) << "a copy was written at rest";
+    auto* project = new CVARDOProject;
+    project->SetId("P900");
+    project->SetName("Liegenschaft Nord");
+    ASSERT_TRUE(doc.m_pWorkSpace->AddProject(project));
+    doc.SetModifiedFlag();
+    EXPECT_TRUE(afxwin::testing::RunUntil(
+        [&] { return std::filesystem::exists(programs) && !view->IsBackupUnderWay(); }, 5000))
+        << "the edit did not make the next tick write the copies";
+    std::ifstream copy(workspace, std::ios::binary);
+    EXPECT_NE(std::string(std::istreambuf_iterator<char>(copy), std::istreambuf_iterator<char>()).find("Liegenschaft Nord"),
+              std::string::npos);
+    view->StopSaveBackupTimer();
 }
 
 } // namespace
