@@ -233,6 +233,10 @@ void CVARDOManagerDoc::SetModifiedFlag(BOOL bModified) {
     COleServerDoc::SetModifiedFlag(bModified);
 }
 
+unsigned long CVARDOManagerDoc::GetChangeCount() const {
+    return m_changeCount + (m_pWorkSpace != nullptr ? m_pWorkSpace->GetChangeCount() : 0);
+}
+
 BOOL CVARDOManagerDoc::OnNewDocument() {
     if (m_pApp == nullptr)
         return TRUE;

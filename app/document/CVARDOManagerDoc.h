@@ -88,7 +88,8 @@ public:
     BOOL OnNewDocument() override;
     // Each change is counted, so that what copies the document (the backup) knows it changed since.
     void SetModifiedFlag(BOOL bModified = TRUE) override;
-    unsigned long GetChangeCount() const { return m_changeCount; }
+    // The document's changes and its workspace's.
+    unsigned long GetChangeCount() const;
     // Only keeps the path; the program view opens it on its first update.
     BOOL OnOpenDocument(LPCSTR lpszPathName) override;
     // The workspace file to open at start-up; empty when there is none.

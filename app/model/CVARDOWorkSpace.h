@@ -43,7 +43,13 @@ public:
     CString GetPath() const { return CVARDOXml::Text(m_path); }
     void SetPath(CString path) { CVARDOXml::Store(m_path, path); }
     BOOL IsModified() const { return m_modified; }
-    void SetModified(BOOL modified) { m_modified = modified; }
+    // Each change is counted, so that what copies the workspace (the backup) knows it changed since.
+    void SetModified(BOOL modified) {
+        m_modified = modified;
+        if (modified)
+            ++m_changeCount;
+    }
+    unsigned long GetChangeCount() const { return m_changeCount; }
 
     int GetCountProjects() const { return m_projects.GetCount(); }
     CVARDOProject* GetProjectWithPos(const int& pos) const;
@@ -95,5 +101,6 @@ private:
 
     zuk::CXmlString m_path;
     BOOL m_modified = FALSE;
+    unsigned long m_changeCount = 0;
     CVARDOOwnedMap<CVARDOProject> m_projects;
 };

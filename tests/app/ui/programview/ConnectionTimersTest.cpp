@@ -356,9 +356,18 @@ TEST_F(Backup, AnEditMakesTheNextTickWriteTheCopiesWithoutTheInputHooks) {
     EXPECT_TRUE(afxwin::testing::RunUntil(
         [&] { return std::filesystem::exists(programs) && !view->IsBackupUnderWay(); }, 5000))
         << "the edit did not make the next tick write the copies";
-    std::ifstream copy(workspace, std::ios::binary);
-    EXPECT_NE(std::string(std::istreambuf_iterator<char>(copy), std::istreambuf_iterator<char>()).find("Liegenschaft Nord"),
-              std::string::npos);
+    const auto copied = [&] {
+        std::ifstream copy(workspace, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(copy), std::istreambuf_iterator<char>());
+    };
+    EXPECT_NE(copied().find("Liegenschaft Nord"), std::string::npos);
+    // An edit of the workspace through the document (the trees' commands go this way).
+    std::filesystem::remove(programs);
+    ASSERT_TRUE(doc.deleteProjectWithId("P900"));
+    EXPECT_TRUE(afxwin::testing::RunUntil(
+        [&] { return std::filesystem::exists(programs) && !view->IsBackupUnderWay(); }, 5000))
+        << "the workspace's edit did not make the next tick write the copies";
+    EXPECT_EQ(copied().find("Liegenschaft Nord"), std::string::npos);
     view->StopSaveBackupTimer();
 }
 
